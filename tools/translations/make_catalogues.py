@@ -22,13 +22,18 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape as xml_escape
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_catalogue  # noqa: E402
 
 # Column order of the tables: locale code and the language attribute of the catalogue.
 LANGUAGES = ((6, "da"), (29, "sv"), (20, "nb"), (7, "de"), (22, "pt"), (12, "fr"), (19, "nl"), (10, "es"))
+
+
+def escape(text):
+    """XML text; a carriage return as a character reference, which XML readers would turn into a line feed."""
+    return xml_escape(text, {"\r": "&#13;"})
 
 
 def read_table(path):

@@ -231,7 +231,7 @@ void TMainForm::buildDeveloperMenu()
         TTestCloudForm form(this);
         RunModal(form);
     });
-    developer->addMenu(QStringLiteral("Test Funktions (QX OLD)"))->setObjectName(QStringLiteral("miTestFunctionsQXOld"));
+    developer->addMenu(ResourceString("Test Funktions (QX OLD)"))->setObjectName(QStringLiteral("miTestFunctionsQXOld"));
 }
 
 int TMainForm::RunModal(QDialog &Dialog)

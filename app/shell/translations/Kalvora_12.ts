@@ -20,6 +20,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1    Estimated time: %2    Remaining time: %3</source>
+        <translation>%1    Temps estimé : %2    Temps restant : %3</translation>
+    </message>
+    <message>
+        <source>%1  (%2 x %3 mm)</source>
+        <translation>%1  (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>%1 Free text part(s) were found and deleted.</source>
+        <translation>%1 partie(s) de texte libre trouvée(s) et supprimée(s).</translation>
+    </message>
+    <message>
+        <source>%1 Note part(s) were found and deleted.</source>
+        <translation>%1 partie(s) de note trouvée(s) et supprimée(s).</translation>
+    </message>
+    <message>
+        <source>%1 [Inactive]</source>
+        <translation>%1 [Inactif]</translation>
+    </message>
+    <message>
+        <source>%1 [Locked]</source>
+        <translation>%1 [Verrouillé]</translation>
+    </message>
+    <message>
+        <source>%1 [New]</source>
+        <translation>%1 [Nouveau]</translation>
+    </message>
+    <message>
+        <source>%1 bytes received out of %2</source>
+        <translation>%1 octets reçus sur %2</translation>
+    </message>
+    <message>
+        <source>%1 hours per week&#13;
+(System Options)</source>
+        <translation>%1 heures par semaine&#13;
+(Options système)</translation>
+    </message>
+    <message>
+        <source>%1 level(s) kept their index: it is used in their list already.</source>
+        <translation>%1 niveau(x) ont conservé leur index : il est déjà utilisé dans leur liste.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,12 +74,92 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: Date&#13;
+%2: Time&#13;
+%3: Name</source>
+        <translation>%1 : Date&#13;
+%2 : Temps&#13;
+%3 : Nom</translation>
+    </message>
+    <message>
+        <source>&amp;%1: Plantype %1</source>
+        <translation>&amp;%1 : Type de plan %1</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>À pr&amp;opos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Access Levels...</source>
+        <translation>&amp;Niveaux d'accès...</translation>
+    </message>
+    <message>
+        <source>&amp;Active Plantype</source>
+        <translation>&amp;Type de plan actif</translation>
+    </message>
+    <message>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;All Rounds</source>
+        <translation>&amp;Toutes les tournées</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Level Changes</source>
+        <translation>&amp;Autoriser les modifications de niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment ...</source>
+        <translation>Affectatio&amp;n ...</translation>
+    </message>
+    <message>
+        <source>&amp;Average Daily Time/Costs</source>
+        <translation>Temps/coûts &amp;moyens journaliers</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Models ...</source>
+        <translation>Modèles de &amp;base ...</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Sets ...</source>
+        <translation>Jeu&amp;x de base ...</translation>
+    </message>
+    <message>
+        <source>&amp;CMin.</source>
+        <translation>&amp;CMin.</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Areas</source>
+        <translation>&amp;Calculer les surfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar Definitions ...</source>
+        <translation>Définitions de &amp;calendrier ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ceiling</source>
+        <translation>&amp;Plafond</translation>
+    </message>
+    <message>
+        <source>&amp;Change Customerdatabase ...</source>
+        <translation>C&amp;hanger de base de données clients ...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password ...</source>
+        <translation>Changer le mot de &amp;passe ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -45,55 +171,367 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Customer</source>
+        <translation>&amp;Client</translation>
+    </message>
+    <message>
+        <source>&amp;Customerdatabase Folder ...</source>
+        <translation>Dossier de la base de données clien&amp;ts ...</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danois</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Données</translation>
+    </message>
+    <message>
+        <source>&amp;Data Properties</source>
+        <translation>P&amp;ropriétés des données</translation>
+    </message>
+    <message>
+        <source>&amp;Database and System Options ...</source>
+        <translation>Options de la base de &amp;données et du système ...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Options</source>
+        <translation>Options par dé&amp;faut</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Departments</source>
+        <translation>&amp;Départements</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Mode</source>
+        <translation>Mode &amp;dessin</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Endcalculation ...</source>
+        <translation>Calcul &amp;final ...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Anglais</translation>
+    </message>
+    <message>
+        <source>&amp;Export ...</source>
+        <translation>&amp;Exporter ...</translation>
+    </message>
+    <message>
+        <source>&amp;FTE: Full-time equivalent</source>
+        <translation>&amp;ETP : Équivalent temps plein</translation>
+    </message>
+    <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Find ...</source>
+        <translation>Rec&amp;hercher ...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Sol</translation>
+    </message>
+    <message>
+        <source>&amp;Formulas ...</source>
+        <translation>&amp;Formules ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;French</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles</source>
+        <translation>&amp;Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles ...</source>
+        <translation>&amp;Profils de fréquence ...</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>A&amp;llemand</translation>
+    </message>
+    <message>
+        <source>&amp;Heap Status</source>
+        <translation>État du &amp;tas</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Heures</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions ...</source>
+        <translation>&amp;Instructions ...</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventaire</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Investments ...</source>
+        <translation>&amp;Investissements ...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock / Unlock Level</source>
+        <translation>&amp;Verrouiller / déverrouiller le niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Log on as Other User ...</source>
+        <translation>Se &amp;connecter sous un autre utilisateur ...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual (Detailed User Guide) ...</source>
+        <translation>&amp;Manuel (guide utilisateur détaillé) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Materials ...</source>
+        <translation>&amp;Matériaux ...</translation>
+    </message>
+    <message>
+        <source>&amp;Methods ...</source>
+        <translation>&amp;Méthodes ...</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norvégien</translation>
+    </message>
+    <message>
+        <source>&amp;Object Sets ...</source>
+        <translation>Jeux d'&amp;objets ...</translation>
+    </message>
+    <message>
+        <source>&amp;Objects ...</source>
+        <translation>&amp;Objets ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Options ...</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor Tasks</source>
+        <translation>Tâches e&amp;xtérieures</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Period Definitions ...</source>
+        <translation>&amp;Définitions des périodes ...</translation>
+    </message>
+    <message>
+        <source>&amp;Personel</source>
+        <translation>Personne&amp;l</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Portugais</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimer ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Screen</source>
+        <translation>Imprimer l'&amp;écran</translation>
+    </message>
+    <message>
+        <source>&amp;Program Folder ...</source>
+        <translation>Dossier du &amp;programme ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Control</source>
+        <translation>Contrôle &amp;qualité</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles</source>
+        <translation>Profils de &amp;qualité</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles ...</source>
+        <translation>Profils de &amp;qualité ...</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate ...</source>
+        <translation>&amp;Recalculer ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Guest</source>
+        <translation>Invité à &amp;distance</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>Re&amp;mplacer...</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generator ...</source>
+        <translation>Générateur de &amp;rapports ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resultfields ...</source>
+        <translation>Champs de &amp;résultat ...</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Defaults</source>
+        <translation>Récupérer les valeurs par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups</source>
+        <translation>&amp;Groupes de pièces</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups ...</source>
+        <translation>&amp;Groupes de pièces ...</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Mode</source>
+        <translation>Mode &amp;sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Send E-mail ...</source>
+        <translation>&amp;Envoyer un e-mail ...</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles</source>
+        <translation>Profils de &amp;service</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles ...</source>
+        <translation>Profils de &amp;service ...</translation>
+    </message>
+    <message>
+        <source>&amp;Several Rounds</source>
+        <translation>&amp;Plusieurs tournées</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets</source>
+        <translation>&amp;Feuilles</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementary Tasks</source>
+        <translation>Tâches suppl&amp;émentaires</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Suédois</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Système</translation>
+    </message>
+    <message>
+        <source>&amp;System Options ...</source>
+        <translation>Options du &amp;système ...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Table</source>
+        <translation>Tablea&amp;u des temps</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d'outils</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;User Administration ...</source>
+        <translation>&amp;Administration des utilisateurs ...</translation>
+    </message>
+    <message>
+        <source>&amp;Userdatabase Folder ...</source>
+        <translation>Dossier de la base de données utili&amp;sateurs ...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Mur</translation>
+    </message>
+    <message>
+        <source>&amp;Weekplanning ...</source>
+        <translation>Planification &amp;hebdomadaire ...</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' n'est pas une date et un temps valides</translation>
     </message>
     <message>
         <source>'%1' is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' n'est pas une valeur décimale valide</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' n'est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <source>'No cleaning'</source>
+        <translation>'Pas de nettoyage'</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -120,8 +558,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>2 times a year</source>
+        <translation>2 fois par an</translation>
+    </message>
+    <message>
         <source>2 weeks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 times a year</source>
+        <translation>3 fois par an</translation>
     </message>
     <message>
         <source>3 weeks</source>
@@ -132,12 +578,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>4 times a year</source>
+        <translation>4 fois par an</translation>
+    </message>
+    <message>
         <source>4 weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 times a year</source>
+        <translation>6 fois par an</translation>
     </message>
     <message>
         <source>600 dpi</source>
@@ -153,43 +607,135 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Inexistant &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</source>
+        <translation>Une nouvelle version de Kalvora est disponible : %1&#13;
+&#13;
+Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept only one drawn "room" per registration.</source>
+        <translation>N'accepter qu'une seule "pièce" dessinée par saisie.</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access level information for current user:</source>
+        <translation>Informations sur le niveau d'accès de l'utilisateur actuel :</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Niveau d'accès :</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Active period</source>
+        <translation>Période active</translation>
+    </message>
+    <message>
         <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en jours/semaines/mois réels</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add Child</source>
+        <translation>Ajouter un sous-niveau</translation>
+    </message>
+    <message>
+        <source>Add Free Text Line To Selected</source>
+        <translation>Ajouter une ligne de texte libre à la sélection</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add Note Line To Selected</source>
+        <translation>Ajouter une ligne de note à la sélection</translation>
+    </message>
+    <message>
         <source>Add Risc Points</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Ajouter une agence</translation>
+    </message>
+    <message>
+        <source>Add build.grp.</source>
+        <translation>Ajouter grp. bât.</translation>
+    </message>
+    <message>
+        <source>Add build.part</source>
+        <translation>Ajouter partie bât.</translation>
+    </message>
+    <message>
+        <source>Add building</source>
+        <translation>Ajouter un bâtiment</translation>
+    </message>
+    <message>
+        <source>Add country</source>
+        <translation>Ajouter un pays</translation>
+    </message>
+    <message>
+        <source>Add cust.grp.</source>
+        <translation>Ajouter grp. clients</translation>
+    </message>
+    <message>
+        <source>Add cust.part</source>
+        <translation>Ajouter partie client</translation>
+    </message>
+    <message>
+        <source>Add customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>Add floor</source>
+        <translation>Ajouter un étage</translation>
+    </message>
+    <message>
+        <source>Add flr.grp.</source>
+        <translation>Ajouter grp. étages</translation>
+    </message>
+    <message>
+        <source>Add flr.part</source>
+        <translation>Ajouter partie étage</translation>
+    </message>
+    <message>
+        <source>Add free text</source>
+        <translation>Ajouter un texte libre</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -200,8 +746,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add note</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message>
         <source>Add object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add region</source>
+        <translation>Ajouter une région</translation>
+    </message>
+    <message>
+        <source>Add space</source>
+        <translation>Ajouter une pièce</translation>
+    </message>
+    <message>
+        <source>Add space grp.</source>
+        <translation>Ajouter grp. pièces</translation>
+    </message>
+    <message>
+        <source>Add space part</source>
+        <translation>Ajouter partie pièce</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +776,26 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Requirements</source>
+        <translation>Exigences supplémentaires</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Administration Tools</source>
+        <translation>Outils d'administration</translation>
+    </message>
+    <message>
+        <source>Adresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Adresses-tab visible?</source>
+        <translation>Onglet adresses visible ?</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -240,6 +826,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All periods</source>
+        <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>Allocated: %1   Free:%2</source>
+        <translation>Alloué : %1   Libre :%2</translation>
+    </message>
+    <message>
+        <source>Alt. program %1</source>
+        <translation>Programme alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P1: xxx) ...</source>
+        <translation>Codes de programme alt. (P1 : xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P2: xxx) ...</source>
+        <translation>Codes de programme alt. (P2 : xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P3: xxx) ...</source>
+        <translation>Codes de programme alt. (P3 : xxx) ...</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -256,32 +866,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternate SQL User-DB Name</source>
+        <translation>Nom alternatif de la base utilisateurs SQL</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Amount:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want do search (and expand) on ALL customers?</source>
+        <translation>Voulez-vous vraiment rechercher (et développer) dans TOUS les clients ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want expand ALL customers?</source>
+        <translation>Voulez-vous vraiment développer TOUS les clients ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this adress?</source>
+        <translation>Voulez-vous vraiment supprimer cette adresse ?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this contact?</source>
+        <translation>Voulez-vous vraiment supprimer ce contact ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this digitizer profile?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil de digitaliseur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
@@ -304,9 +942,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet objet&#13;
+et ses éléments associés ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,7 +968,45 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure that you want to load other user's option settings?</source>
+        <translation>Voulez-vous vraiment charger les options d'un autre utilisateur ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Voulez-vous vraiment déplacer cet objet&#13;
+et ses éléments associés ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to print this screen?</source>
+        <translation>Voulez-vous vraiment imprimer cet écran ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the customer-database?</source>
+        <translation>Voulez-vous vraiment réparer la base de données clients ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the user-database?</source>
+        <translation>Voulez-vous vraiment réparer la base de données utilisateurs ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset all option setup to default?</source>
+        <translation>Voulez-vous vraiment réinitialiser toutes les options par défaut ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset workstate for all customer related levels?</source>
+        <translation>Voulez-vous vraiment réinitialiser l'état de travail de tous les niveaux du client ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</source>
+        <translation>Voulez-vous vraiment attribuer l'état de travail "prêt pour l'import de mise à jour" à tous les niveaux du client ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</source>
+        <translation>Voulez-vous vraiment définir/écraser le numéro de porte de tous les niveaux sélectionnés avec l'id/index enregistré ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,8 +1043,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based time data</source>
+        <translation>Données de temps par surface</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Curseur flèche</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,8 +1067,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign basismodel:</source>
+        <translation>Affecter le modèle de base :</translation>
+    </message>
+    <message>
+        <source>Assign department:</source>
+        <translation>Affecter le département :</translation>
+    </message>
+    <message>
+        <source>Assign quality profile:</source>
+        <translation>Affecter le profil de qualité :</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign serviceprofile:</source>
+        <translation>Affecter le profil de service :</translation>
+    </message>
+    <message>
+        <source>Assign workplan:</source>
+        <translation>Affecter le plan de travail :</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -418,24 +1123,130 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic Log-in</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Automatic Log-in:</source>
+        <translation>Connexion automatique :</translation>
+    </message>
+    <message>
+        <source>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</source>
+        <translation>Connexion automatique avec l'ID et le mot de passe saisis.&#13;
+L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini à l'installation.&#13;
+&#13;
+(Pensez à activer !)</translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic log-in activated...</source>
+        <translation>Connexion automatique activée...</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an door no. on creation.</source>
+        <translation>Suggérer automatiquement un n° de porte à la création.</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an id on creation of rooms.</source>
+        <translation>Suggérer automatiquement un id à la création de pièces.</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'delete' actions...</source>
+        <translation>Accepter automatiquement les actions 'supprimer'...</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'drag and drop' actions...</source>
+        <translation>Accepter automatiquement les actions 'glisser-déposer'...</translation>
+    </message>
+    <message>
+        <source>Automatically get all the connected methods.</source>
+        <translation>Récupérer automatiquement toutes les méthodes liées.</translation>
+    </message>
+    <message>
+        <source>Automatically get the 'standard methods'.</source>
+        <translation>Récupérer automatiquement les 'méthodes standard'.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>Automation, Other.........</source>
+        <translation>Automatisation, autre.........</translation>
+    </message>
+    <message>
+        <source>Automation, other</source>
+        <translation>Automatisation, autre</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Coûts moyens journaliers</translation>
+    </message>
+    <message>
+        <source>Average daily costs_Short</source>
+        <translation>Coûts moy. journ.</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Average daily time/costs</source>
+        <translation>Temps/coûts moyens journaliers</translation>
+    </message>
+    <message>
+        <source>Average daily working area, #</source>
+        <translation>Surface de travail moyenne journalière, #</translation>
+    </message>
+    <message>
+        <source>Avg. daily time</source>
+        <translation>Temps moy. journ.</translation>
+    </message>
+    <message>
+        <source>Axis, Grids and Guidelines</source>
+        <translation>Axes, grilles et repères</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Backup amounts</source>
+        <translation>Nombre de sauvegardes</translation>
+    </message>
+    <message>
+        <source>Backup sets</source>
+        <translation>Jeux de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
         <source>Basis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basis &amp;Models</source>
+        <translation>Modèles de &amp;base</translation>
+    </message>
+    <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modèles de base</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Jeu de base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -466,6 +1277,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Beta</source>
+        <translation>Bêta</translation>
+    </message>
+    <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +1301,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blending (fade):</source>
+        <translation>Fondu (fade) :</translation>
+    </message>
+    <message>
+        <source>Blending functionality</source>
+        <translation>Fonction de fondu</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,16 +1325,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Building number</source>
+        <translation>Numéro du bâtiment</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bâtiments</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAD - Axis, Grids and Guidelines.....</source>
+        <translation>CAO - axes, grilles et repères.....</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Dessin CAO :</translation>
     </message>
     <message>
         <source>CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CAD Options.........</source>
+        <translation>Options CAO.........</translation>
+    </message>
+    <message>
+        <source>CAD options</source>
+        <translation>Options CAO</translation>
+    </message>
+    <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums...</source>
+        <translation>Calcul des sommes cumulées...</translation>
+    </message>
+    <message>
+        <source>Calculate Areas On / Off (Professional / Draft)</source>
+        <translation>Calcul des surfaces activé/désactivé (professionnel / brouillon)</translation>
+    </message>
+    <message>
+        <source>Calculate level when changed and saved.</source>
+        <translation>Calculer le niveau une fois modifié et enregistré.</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +1379,10 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
+        <translation>Impossible de déplacer le niveau sélectionné. Il a le même ID utilisateur qu'un autre sous "Nouveau parent".</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -535,15 +1398,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier "%1". %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier "%1". %2</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps lock: ON</source>
+        <translation>Verr. Maj : ACTIF</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -562,12 +1429,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Connection Info</source>
+        <translation>Modifier les infos de liaison</translation>
+    </message>
+    <message>
+        <source>Change Customerdatabase</source>
+        <translation>Changer de base de données clients</translation>
+    </message>
+    <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Pass&amp;word</source>
+        <translation>Changer le mot de &amp;passe</translation>
+    </message>
+    <message>
+        <source>Change Time &amp;Format</source>
+        <translation>Changer le &amp;format de temps</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format de temps</translation>
+    </message>
+    <message>
+        <source>Change User&amp;database ...</source>
+        <translation>Changer de base de données &amp;utilisateurs ...</translation>
+    </message>
+    <message>
+        <source>Change User-database</source>
+        <translation>Changer de base de données utilisateurs</translation>
+    </message>
+    <message>
+        <source>Change User-database (Current: %1)</source>
+        <translation>Changer de base de données utilisateurs (actuelle : %1)</translation>
+    </message>
+    <message>
+        <source>Change User-database (Server)  (Current: %1)</source>
+        <translation>Changer de base de données utilisateurs (serveur)  (actuelle : %1)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -582,12 +1481,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change format</source>
+        <translation>Changer le format</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change or Create a New Customerdatabase</source>
+        <translation>Changer ou créer une base de données clients</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'index utilisateur</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
@@ -598,12 +1505,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change value</source>
+        <translation>Changer la valeur</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
+        <translation>Vérifier les énumérateurs SQLOLEDB dans HKEY_CLASSES_ROOT</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking data...</source>
+        <translation>Vérification des données...</translation>
+    </message>
+    <message>
+        <source>Checking website for updates.  Please wait...</source>
+        <translation>Recherche de mises à jour sur le site.  Veuillez patienter...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -615,7 +1542,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez comment traiter l'insertion de l'élément :</translation>
     </message>
     <message>
         <source>Circ.</source>
@@ -634,8 +1561,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear Workstate</source>
+        <translation>Effacer l'état de travail</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (Customer and all sub levels)</source>
+        <translation>Effacer l'état de travail (client et tous les sous-niveaux)</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (incl. sub levels)</source>
+        <translation>Effacer l'état de travail (sous-niveaux compris)</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -650,12 +1593,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cmin</source>
+        <translation>Cmin</translation>
+    </message>
+    <message>
+        <source>Cmin - Centi minutes</source>
+        <translation>Cmin - centiminutes</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Color</source>
@@ -672,6 +1627,10 @@ from DXF layer:</source>
     <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Com Port</source>
@@ -691,15 +1650,59 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Confirm to save the changes to the properties?</source>
+        <translation>Confirmer l'enregistrement des modifications des propriétés ?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Types de contact</translation>
+    </message>
+    <message>
+        <source>Contact-tab visible?</source>
+        <translation>Onglet contacts visible ?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy (and overwrite) doornumber</source>
+        <translation>Copier (et écraser) le numéro de porte</translation>
+    </message>
+    <message>
+        <source>Copy Methods From PlanType %1</source>
+        <translation>Copier les méthodes du type de plan %1</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy PlanTypes</source>
+        <translation>Copier les types de plan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -718,6 +1721,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy selected levels id to (door)number</source>
+        <translation>Copier l'id des niveaux sélectionnés dans le numéro (de porte)</translation>
+    </message>
+    <message>
         <source>Copy selected time data to all other time columns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,11 +1738,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie en cours... (Échap pour annuler)</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -755,27 +1762,157 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks</source>
+        <translation>Coûts par 2 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks_Short</source>
+        <translation>Coûts/2 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks</source>
+        <translation>Coûts par 3 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks_Short</source>
+        <translation>Coûts/3 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks</source>
+        <translation>Coûts par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks_Short</source>
+        <translation>Coûts/4 semaines</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday</source>
+        <translation>Coûts par jour de nettoyage</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday_Short</source>
+        <translation>Coûts/j. nett.</translation>
+    </message>
+    <message>
+        <source>Costs per half year</source>
+        <translation>Coûts par semestre</translation>
+    </message>
+    <message>
+        <source>Costs per half year_Short</source>
+        <translation>Coûts/semestre</translation>
+    </message>
+    <message>
+        <source>Costs per month</source>
+        <translation>Coûts par mois</translation>
+    </message>
+    <message>
+        <source>Costs per month_Short</source>
+        <translation>Coûts/mois</translation>
+    </message>
+    <message>
+        <source>Costs per period</source>
+        <translation>Coûts par période</translation>
+    </message>
+    <message>
+        <source>Costs per period_Short</source>
+        <translation>Coûts/période</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year</source>
+        <translation>Coûts par trimestre</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year_Short</source>
+        <translation>Coûts/trimestre</translation>
+    </message>
+    <message>
+        <source>Costs per week</source>
+        <translation>Coûts par semaine</translation>
+    </message>
+    <message>
+        <source>Costs per week_Short</source>
+        <translation>Coûts/semaine</translation>
+    </message>
+    <message>
+        <source>Costs per year</source>
+        <translation>Coûts par an</translation>
+    </message>
+    <message>
+        <source>Costs per year_Short</source>
+        <translation>Coûts/an</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
+        <translation>Connexion au serveur web impossible lors de la recherche de mises à jour.&#13;
+Désactivez la recherche automatique des mises à jour dans les réglages système si cela se reproduit à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server...</source>
+        <translation>Connexion au serveur web impossible...</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Count All Dublets</source>
+        <translation>Compter tous les doublons</translation>
+    </message>
+    <message>
+        <source>Count Dublets Of Selected Unique ID</source>
+        <translation>Compter les doublons de l'ID unique sélectionné</translation>
     </message>
     <message>
         <source>Counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté à ce point</translation>
     </message>
     <message>
         <source>Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create new Adress</source>
+        <translation>Créer une nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>Create new Contact</source>
+        <translation>Créer un nouveau contact</translation>
+    </message>
+    <message>
+        <source>Create new Object</source>
+        <translation>Créer un nouvel objet</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Created: %1</source>
+        <translation>Créée : %1</translation>
+    </message>
+    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Creating customer record from default data...</source>
+        <translation>Création de la fiche client à partir des données par défaut...</translation>
+    </message>
+    <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères</translation>
+    </message>
+    <message>
+        <source>Cross cursor</source>
+        <translation>Curseur en croix</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
@@ -783,15 +1920,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current DB:</source>
+        <translation>BD actuelle :</translation>
+    </message>
+    <message>
+        <source>Current DB: %1</source>
+        <translation>BD actuelle : %1</translation>
+    </message>
+    <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Jeu de modèle de base actuel :</translation>
+    </message>
+    <message>
+        <source>Current connection to digitizer:</source>
+        <translation>Connexion actuelle au digitaliseur :</translation>
+    </message>
+    <message>
+        <source>Current location:</source>
+        <translation>Emplacement actuel :</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1963,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current userdatabase information:</source>
+        <translation>Informations sur la base de données utilisateurs actuelle :</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Centre de correction des clients</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,24 +1983,128 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Options client</translation>
+    </message>
+    <message>
+        <source>Customer are missing needed connections</source>
+        <translation>Il manque au client des liaisons nécessaires</translation>
+    </message>
+    <message>
+        <source>Customer database:
+%1</source>
+        <translation>Base de données clients :
+%1</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Numéro du client</translation>
+    </message>
+    <message>
+        <source>Customer related costs</source>
+        <translation>Coûts liés au client</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe en cours... (Échap pour annuler)</translation>
+    </message>
+    <message>
+        <source>D&amp;rawing</source>
+        <translation>Dess&amp;in</translation>
+    </message>
+    <message>
+        <source>D&amp;utch</source>
+        <translation>Né&amp;erlandais</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>RÉGLAGES PAR DÉFAUT</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
+    </message>
+    <message>
+        <source>Darken selected levels while grid is on.</source>
+        <translation>Assombrir les niveaux sélectionnés tant que la grille est active.</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</source>
+        <translation>Les données sont déplacées vers un autre client ou une autre relation.&#13;
+La relation avec les données de département et de plan de travail sera perdue !!!&#13;
+&#13;
+LES DONNÉES SONT COPIÉES : pour ne pas les endommager, nous les copions au lieu de les déplacer.&#13;
+Supprimez ensuite les données d'origine.&#13;
+&#13;
+Voulez-vous vraiment déplacer ces données&#13;
+et leurs éléments associés ?</translation>
+    </message>
+    <message>
+        <source>Database Object Information</source>
+        <translation>Informations sur l'objet de la base de données</translation>
+    </message>
+    <message>
+        <source>Database Options - Contacts.........</source>
+        <translation>Options de la base de données - contacts.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Furnish levels.........</source>
+        <translation>Options de la base de données - niveaux d'ameublement.........</translation>
+    </message>
+    <message>
+        <source>Database Options - ISO codes.........</source>
+        <translation>Options de la base de données - codes ISO.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Symbol Layers.........</source>
+        <translation>Options de la base de données - calques de symboles.........</translation>
+    </message>
+    <message>
+        <source>Database Options.........</source>
+        <translation>Options de la base de données.........</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Outil de réparation de base de données</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Options de la base de données</translation>
+    </message>
+    <message>
+        <source>Date mask</source>
+        <translation>Masque de date</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Jour(s)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -839,7 +2112,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Default &amp;Customer Options ...</source>
+        <translation>Options &amp;client par défaut ...</translation>
+    </message>
+    <message>
+        <source>Default &amp;User Options ...</source>
+        <translation>Options &amp;utilisateur par défaut ...</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -863,19 +2148,89 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete ALL drawing data on selected room(s)</source>
+        <translation>Supprimer TOUTES les données de dessin de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Delete Drawing</source>
+        <translation>Supprimer le dessin</translation>
+    </message>
+    <message>
+        <source>Delete Last Point</source>
+        <translation>Supprimer le dernier point</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Specific Note Line From Selected</source>
+        <translation>Supprimer une ligne de note précise de la sélection</translation>
+    </message>
+    <message>
+        <source>Delete all objects of the %1 marked levels? This cannot be undone.</source>
+        <translation>Supprimer tous les objets des %1 niveaux marqués ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Delete comment information</source>
+        <translation>Supprimer les informations de commentaire</translation>
+    </message>
+    <message>
+        <source>Delete current selected Adress</source>
+        <translation>Supprimer l'adresse sélectionnée</translation>
+    </message>
+    <message>
+        <source>Delete current selected Contact</source>
+        <translation>Supprimer le contact sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete current selected object</source>
+        <translation>Supprimer l'objet sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete free text information</source>
+        <translation>Supprimer les informations de texte libre</translation>
+    </message>
+    <message>
+        <source>Delete last point</source>
+        <translation>Supprime le dernier point</translation>
+    </message>
+    <message>
+        <source>Delete lines from the selected room(s)</source>
+        <translation>Supprimer les lignes de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Delete specific free drawing text line from selected</source>
+        <translation>Supprimer une ligne précise de texte libre du dessin de la sélection</translation>
+    </message>
+    <message>
+        <source>Delete text from selected room(s)</source>
+        <translation>Supprimer le texte de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</source>
+        <translation>Supprime les données de dessin des niveaux sélectionnés,&#13;
+même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'objet ?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.</source>
+        <translation>Dép.</translation>
     </message>
     <message>
         <source>Department</source>
@@ -884,6 +2239,22 @@ from DXF layer:</source>
     <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department Type Name Settings</source>
+        <translation>Réglages des noms de type de département</translation>
+    </message>
+    <message>
+        <source>Department data</source>
+        <translation>Données de département</translation>
+    </message>
+    <message>
+        <source>Department related costs</source>
+        <translation>Coûts liés au département</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Départements</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -898,12 +2269,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deve&amp;loper</source>
+        <translation>Dé&amp;veloppeur</translation>
+    </message>
+    <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digiti&amp;zer Active / ON</source>
+        <translation>Digiti&amp;zer actif / ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Digitizer</source>
+        <translation>Digitaliseur</translation>
+    </message>
+    <message>
+        <source>Digitizer Settings</source>
+        <translation>Réglages du digitaliseur</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -915,15 +2306,51 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du digitaliseur</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Répertoire</translation>
+    </message>
+    <message>
+        <source>Disabled, no syncronization</source>
+        <translation>Désactivé, pas de synchronisation</translation>
+    </message>
+    <message>
+        <source>Disables the blending on "slow" computers.</source>
+        <translation>Désactive le fondu sur les ordinateurs "lents".</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Display the room texts (On/Off)</source>
+        <translation>Afficher les textes de pièce (activé/désactivé)</translation>
+    </message>
+    <message>
+        <source>Displayed time format.........</source>
+        <translation>Format de temps affiché.........</translation>
+    </message>
+    <message>
+        <source>Displayed time/costs formats</source>
+        <translation>Formats de temps/coûts affichés</translation>
+    </message>
+    <message>
+        <source>Distribution &amp;Key ...</source>
+        <translation>Clé de &amp;répartition ...</translation>
+    </message>
+    <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Do not automatically connect any methods.</source>
+        <translation>Ne lier aucune méthode automatiquement.</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -934,8 +2361,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do&amp;wnload ...</source>
+        <translation>&amp;Télécharger ...</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't recalulate</source>
+        <translation>Ne pas recalculer</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,15 +2386,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer l'objet</translation>
+    </message>
+    <message>
+        <source>Don't show any warning</source>
+        <translation>N'afficher aucun avertissement</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message.</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Terminé...</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download NOT OK</source>
+        <translation>Téléchargement NON OK</translation>
+    </message>
+    <message>
+        <source>Download OK</source>
+        <translation>Téléchargement OK</translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation>Télécharger ?</translation>
+    </message>
+    <message>
+        <source>Downloading file %1 of %2 ...</source>
+        <translation>Téléchargement du fichier %1 sur %2 ...</translation>
+    </message>
+    <message>
+        <source>Downloading file: %1...</source>
+        <translation>Téléchargement du fichier : %1...</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -967,11 +2434,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing format</source>
+        <translation>Format de dessin</translation>
     </message>
     <message>
         <source>Drawing name:</source>
@@ -986,6 +2457,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
         <source>Dsr output flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,16 +2469,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>E&amp;xport To Excel ...</source>
+        <translation>Exporter vers E&amp;xcel ...</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXPAND ALL</source>
+        <translation>TOUT DÉVELOPPER</translation>
+    </message>
+    <message>
+        <source>Ec&amp;onomy</source>
+        <translation>Éc&amp;onomie</translation>
+    </message>
+    <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Économie :</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit Grid</source>
+        <translation>Modifier la grille</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +2533,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enhanced Metafile (EMF)</source>
+        <translation>Enhanced Metafile (EMF)</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Error changing Alternate SQL User-DB Name!</source>
+        <translation>Erreur lors de la modification du nom alternatif de la base utilisateurs SQL !</translation>
+    </message>
+    <message>
+        <source>Error color, general errors in input/output</source>
+        <translation>Couleur d'erreur, erreurs générales d'entrée/sortie</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1051,7 +2562,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'importation.</translation>
+    </message>
+    <message>
+        <source>Error in size selection</source>
+        <translation>Erreur dans le choix de la taille</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1063,19 +2578,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error loading list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste !</translation>
+    </message>
+    <message>
+        <source>Error translating the code!</source>
+        <translation>Erreur lors de la traduction du code !</translation>
     </message>
     <message>
         <source>Error undoing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'annulation !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Tous les 14 jours</translation>
+    </message>
+    <message>
+        <source>Every 2nd day</source>
+        <translation>Tous les 2 jours</translation>
+    </message>
+    <message>
+        <source>Every 2nd period</source>
+        <translation>Toutes les 2 périodes</translation>
+    </message>
+    <message>
+        <source>Every 3rd period</source>
+        <translation>Toutes les 3 périodes</translation>
+    </message>
+    <message>
+        <source>Every 4th period</source>
+        <translation>Toutes les 4 périodes</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1090,6 +2629,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expires at:</source>
+        <translation>Expire le :</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorateur</translation>
+    </message>
+    <message>
         <source>Export CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,12 +2649,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Database Options...</source>
+        <translation>Exporter les options de la base de données...</translation>
+    </message>
+    <message>
+        <source>Export System Options...</source>
+        <translation>Exporter les options système...</translation>
+    </message>
+    <message>
+        <source>Export User Options...</source>
+        <translation>Exporter les options utilisateur...</translation>
+    </message>
+    <message>
+        <source>Export database options</source>
+        <translation>Exporter les options de la base de données</translation>
+    </message>
+    <message>
+        <source>Export system options</source>
+        <translation>Exporter les options système</translation>
+    </message>
+    <message>
         <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expose</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External drawings ...</source>
+        <translation>Dessins externes ...</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
@@ -1118,28 +2693,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FAILED !!!</source>
+        <translation>ÉCHEC !!!</translation>
+    </message>
+    <message>
+        <source>FTE</source>
+        <translation>FTE</translation>
+    </message>
+    <message>
+        <source>FTE - Full-time Equivalent</source>
+        <translation>ETP - équivalent temps plein</translation>
+    </message>
+    <message>
+        <source>FTE: Full-time equivalent</source>
+        <translation>ETP : Équivalent temps plein</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la clé %1</translation>
     </message>
     <message>
         <source>Failed to delete key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la clé %1</translation>
     </message>
     <message>
         <source>Failed to delete value '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la valeur '%1'</translation>
     </message>
     <message>
         <source>Failed to save the registry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer le fichier de registre</translation>
     </message>
     <message>
         <source>Failed to set data for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir les données de '%1'</translation>
     </message>
     <message>
         <source>False</source>
@@ -1148,6 +2739,42 @@ from DXF layer:</source>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: %1</source>
+        <translation>Version du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Find &amp;All</source>
+        <translation>&amp;Rechercher tout</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le suiva&amp;nt</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Rechercher les 'utilisateurs inactifs'</translation>
+    </message>
+    <message>
+        <source>Find F&amp;irst</source>
+        <translation>Rechercher le pr&amp;emier</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>Rechercher &amp;le précédent</translation>
+    </message>
+    <message>
+        <source>Find file</source>
+        <translation>Rechercher un fichier</translation>
+    </message>
+    <message>
+        <source>Fix "Unique ID" Problems On Customer</source>
+        <translation>Corriger les problèmes d'"ID unique" du client</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1178,8 +2805,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor info-tab visible?</source>
+        <translation>Onglet infos sol visible ?</translation>
+    </message>
+    <message>
+        <source>Floor number</source>
+        <translation>Numéro d'étage</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Étages</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1206,12 +2845,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Chemin du dossier</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>For Period(s)</source>
+        <translation>Pour la ou les périodes</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple si un dessin est supprimé et que la pièce est supprimée ensuite.</translation>
+    </message>
+    <message>
+        <source>Force Changing "Unique ID" on Selected Levels</source>
+        <translation>Forcer la modification de l'"ID unique" des niveaux sélectionnés</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1220,6 +2875,14 @@ from DXF layer:</source>
     <message>
         <source>Formula...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1 &#13;
+&#13;
+</source>
+        <translation>Trouvé : %1 &#13;
+&#13;
+</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,6 +2909,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Freq&amp;uency Table</source>
+        <translation>&amp;Tableau des fréquences</translation>
+    </message>
+    <message>
         <source>Freq.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,16 +2921,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency &amp;Table ...</source>
+        <translation>&amp;Tableau des fréquences ...</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols</source>
+        <translation>Symboles de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols.........</source>
+        <translation>Symboles de fréquence.........</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des fréquences</translation>
     </message>
     <message>
         <source>Frequency profile</source>
@@ -1272,6 +2951,14 @@ from DXF layer:</source>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From other user</source>
+        <translation>D'un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>Full Collaps</source>
+        <translation>Tout réduire</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1284,6 +2971,10 @@ from DXF layer:</source>
     <message>
         <source>Furnish level time</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish levels</source>
+        <translation>Niveaux d'ameublement</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1306,8 +2997,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General Options.........</source>
+        <translation>Options générales.........</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Started (&amp;Quick Guide) ...</source>
+        <translation>Prise en main (&amp;guide rapide) ...</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Graphic Symbols</source>
+        <translation>Symboles graphiques</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1316,6 +3027,10 @@ from DXF layer:</source>
     <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1346,11 +3061,19 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>H:M:&amp;S</source>
+        <translation>H:M:&amp;S</translation>
+    </message>
+    <message>
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header text</source>
+        <translation>En-tête</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -1362,31 +3085,63 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Aide   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide Deleted Levels</source>
+        <translation>Masquer les niveaux supprimés</translation>
+    </message>
+    <message>
+        <source>Hide Time</source>
+        <translation>Temps de masquage</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint and information line</source>
+        <translation>Ligne d'aide et d'information</translation>
+    </message>
+    <message>
+        <source>Home&amp;page ...</source>
+        <translation>Page d'acc&amp;ueil ...</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Hours per week</source>
+        <translation>Heures par semaine</translation>
+    </message>
+    <message>
+        <source>Hrs - Hours</source>
+        <translation>H - heures</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter ...</translation>
+    </message>
+    <message>
+        <source>I&amp;nactivate / Activate Level</source>
+        <translation>Désactiver / activer le &amp;niveau</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1405,6 +3160,26 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ISO Codes...</source>
+        <translation>Codes ISO...</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>ISO-code</source>
+        <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
+        <translation>Si l'effet de fondu (fading) ralentit Kalvora, désactivez-le ici.</translation>
+    </message>
+    <message>
+        <source>Ikke alle ok !</source>
+        <translation>Pas tous ok !</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,7 +3189,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système impérial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1437,12 +3212,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Database Options...</source>
+        <translation>Importer les options de la base de données...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import System Fonts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Options...</source>
+        <translation>Importer les options système...</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
@@ -1457,12 +3240,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import User Options...</source>
+        <translation>Importer les options utilisateur...</translation>
+    </message>
+    <message>
         <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import database options</source>
+        <translation>Importer les options de la base de données</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system options</source>
+        <translation>Importer les options système</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1490,19 +3285,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Incorrect object header.</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête d'objet incorrect.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>Infos :</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information !</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information :</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,12 +3324,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initiales</translation>
+    </message>
+    <message>
+        <source>Inits.:</source>
+        <translation>Initiales :</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code' for user %1:</source>
+        <translation>Saisissez le 'Code du jour' de l'utilisateur %1 :</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code':</source>
+        <translation>Saisissez le 'Code du jour' :</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input the alternate SQL User-DB name:</source>
+        <translation>Saisissez le nom alternatif de la base utilisateurs SQL :</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1538,7 +3369,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion</translation>
     </message>
     <message>
         <source>Inserting rules</source>
@@ -1546,7 +3377,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion en cours... (Échap pour annuler)</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -1566,7 +3397,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement d'entier</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -1578,11 +3409,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument non valide pour l'encodage de date</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument non valide pour l'encodage de temps</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
@@ -1590,11 +3421,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données non valide pour '%1'</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération en virgule flottante non valide</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -1605,6 +3436,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invert Selection (&amp;Only Rooms)</source>
+        <translation>Inverser la sélection (&amp;pièces seulement)</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,9 +3448,69 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>Issued at:</source>
+        <translation>Émis le :</translation>
+    </message>
+    <message>
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora %1</source>
+        <translation>Kalvora %1</translation>
+    </message>
+    <message>
+        <source>Kalvora - Policy Editor</source>
+        <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora Policy Editor</source>
+        <translation>Kalvora Policy Editor</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Indicateurs :</translation>
+    </message>
+    <message>
+        <source>Key info</source>
+        <translation>Infos clés</translation>
+    </message>
+    <message>
+        <source>LOGIN !!!</source>
+        <translation>CONNEXION !!!</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Last changed: %1</source>
+        <translation>Dernière modification : %1</translation>
+    </message>
+    <message>
+        <source>Last search:	%1 days ago</source>
+        <translation>Dernière recherche :	Il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>Last search:	Today</source>
+        <translation>Dernière recherche :	Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Last search:	Yesterday</source>
+        <translation>Dernière recherche :	Hier</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Calque</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1646,16 +3541,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level &amp;Graphics Properties</source>
+        <translation>Propriétés des &amp;graphiques de niveau</translation>
+    </message>
+    <message>
+        <source>Level And Tab Options.........</source>
+        <translation>Options de niveau et d'onglets.........</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Données de niveau :</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques de niveau</translation>
+    </message>
+    <message>
+        <source>Level Graphics Tools</source>
+        <translation>Outils de graphiques de niveau</translation>
+    </message>
+    <message>
+        <source>Level Instructions...</source>
+        <translation>Instructions du niveau...</translation>
+    </message>
+    <message>
+        <source>Level Maintenance</source>
+        <translation>Maintenance des niveaux</translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level and tab options</source>
+        <translation>Options de niveau et d'onglets</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Données de niveau</translation>
+    </message>
+    <message>
+        <source>Level graphics part size must be between 1 and 50.000 cm</source>
+        <translation>La taille d'une partie des graphiques de niveau doit être comprise entre 1 et 50 000 cm</translation>
+    </message>
+    <message>
         <source>Level information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du niveau</translation>
+    </message>
+    <message>
+        <source>LevelType:</source>
+        <translation>Type de niveau :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Légère</translation>
+    </message>
+    <message>
+        <source>Light inventory, light floor</source>
+        <translation>Inventaire léger, sol léger</translation>
+    </message>
+    <message>
+        <source>Light inventory, no floor</source>
+        <translation>Inventaire léger, pas de sol</translation>
+    </message>
+    <message>
+        <source>Light inventory, thorough floor</source>
+        <translation>Inventaire léger, sol à fond</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1663,11 +3614,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de liste hors limites (%1)</translation>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue liste</translation>
+    </message>
+    <message>
+        <source>Load option from other user...</source>
+        <translation>Charger les options d'un autre utilisateur...</translation>
+    </message>
+    <message>
+        <source>Load option settings from user</source>
+        <translation>Charger les options d'un utilisateur</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1682,8 +3641,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Loading Global data...</source>
+        <translation>Chargement des données globales...</translation>
+    </message>
+    <message>
+        <source>Loading Personnel...</source>
+        <translation>Chargement du personnel...</translation>
+    </message>
+    <message>
+        <source>Loading Related Room Data...</source>
+        <translation>Chargement des données de pièce associées...</translation>
+    </message>
+    <message>
+        <source>Loading Sets...</source>
+        <translation>Chargement des jeux...</translation>
+    </message>
+    <message>
+        <source>Loading default room texts</source>
+        <translation>Chargement des textes de pièce par défaut</translation>
+    </message>
+    <message>
+        <source>Loading finish...</source>
+        <translation>Chargement terminé...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +3693,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Login to ZVR Cloud</source>
+        <translation>Connexion à ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Look for updates every</source>
+        <translation>Rechercher les mises à jour tous les</translation>
+    </message>
+    <message>
+        <source>Look for updates without asking first.</source>
+        <translation>Rechercher les mises à jour sans demander d'abord.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Main Data</source>
+        <translation>Données principales</translation>
+    </message>
+    <message>
+        <source>Main Data  [%1 Marked]</source>
+        <translation>Données principales  [%1 marqués]</translation>
+    </message>
+    <message>
+        <source>Mainly use</source>
+        <translation>Utilisation principale</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Maintenance Runtime Settings</source>
+        <translation>Maintenance des réglages d'exécution</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,6 +3739,16 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Make rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</source>
+        <translation>Rendre les pièces transparentes (activé/désactivé)&#13;
+Cette fonction est particulièrement utile pour travailler avec les graphiques de niveau.</translation>
+    </message>
+    <message>
+        <source>Manually Selecting Customerdatabase...</source>
+        <translation>Sélectionner manuellement la base de données clients...</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -1734,20 +3771,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Measure length (Ruler)</source>
+        <translation>Mesurer la longueur (règle)</translation>
+    </message>
+    <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Memory Usage</source>
+        <translation>Utilisation de la mémoire</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Met&amp;hods</source>
+        <translation>&amp;Méthodes</translation>
     </message>
     <message>
         <source>Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Method and placement of syncronization data</source>
+        <translation>Méthode et emplacement des données de synchronisation</translation>
+    </message>
+    <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Système métrique (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Min - Minutes</source>
+        <translation>Min - minutes</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +3831,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Missing Customer</source>
+        <translation>Client manquant</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Données de modèle :</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1782,6 +3867,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More than one room are selected as reciever of the dragged basismodel.</source>
+        <translation>Plus d'une pièce est sélectionnée comme destinataire du modèle de base glissé.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged department.</source>
+        <translation>Plus d'une pièce est sélectionnée comme destinataire du département glissé.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged quality profile.</source>
+        <translation>Plus d'une pièce est sélectionnée comme destinataire du profil de qualité glissé.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged serviceprofile.</source>
+        <translation>Plus d'une pièce est sélectionnée comme destinataire du profil de service glissé.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged workplan.</source>
+        <translation>Plus d'une pièce est sélectionnée comme destinataire du plan de travail glissé.</translation>
+    </message>
+    <message>
         <source>More...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,8 +3895,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move D&amp;XF Graphics</source>
+        <translation>Déplacer les graphiques D&amp;XF</translation>
+    </message>
+    <message>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Back</source>
+        <translation>Mettre à l'&amp;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Front</source>
+        <translation>Mettre au &amp;premier plan</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1810,12 +3927,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move selected graphics behind other graphics</source>
+        <translation>Placer les graphiques sélectionnés derrière les autres</translation>
+    </message>
+    <message>
+        <source>Move selected graphics in front of other graphics</source>
+        <translation>Placer les graphiques sélectionnés devant les autres</translation>
+    </message>
+    <message>
         <source>Move up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Moving (copying) room(s) etc.</source>
+        <translation>Déplacement (copie) de pièce(s) etc.</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Déplacement d'objet(s)</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à to&amp;us</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1831,7 +3968,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Salissures NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -1842,12 +3979,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profiles</source>
+        <translation>Profils NIR</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points à risque NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
@@ -1863,11 +4004,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Étroit</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,6 +4023,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Nouveau sous-élément</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1886,40 +4035,180 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Next group</source>
+        <translation>Groupe suivant</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Next search:	%1</source>
+        <translation>Prochaine recherche :	%1</translation>
+    </message>
+    <message>
+        <source>Next search:	At next pgm.start</source>
+        <translation>Prochaine recherche :	Au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Next search:	Never</source>
+        <translation>Prochaine recherche :	Jamais</translation>
+    </message>
+    <message>
+        <source>Next search:	Tomorrow</source>
+        <translation>Prochaine recherche :	Demain</translation>
+    </message>
+    <message>
+        <source>Next visible item</source>
+        <translation>Élément visible suivant</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acces to %1</source>
+        <translation>Pas d'accès à %1</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Aucun accès</translation>
+    </message>
+    <message>
+        <source>No blend</source>
+        <translation>Pas de fondu</translation>
+    </message>
+    <message>
+        <source>No blending in program</source>
+        <translation>Pas de fondu dans le programme</translation>
+    </message>
+    <message>
+        <source>No connection...</source>
+        <translation>Pas de connexion...</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No inventory, light floor</source>
+        <translation>Pas d'inventaire, sol léger</translation>
+    </message>
+    <message>
+        <source>No inventory, no floor</source>
+        <translation>Pas d'inventaire, pas de sol</translation>
+    </message>
+    <message>
+        <source>No inventory, thorough floor</source>
+        <translation>Pas d'inventaire, sol à fond</translation>
+    </message>
+    <message>
+        <source>No new program-update available!</source>
+        <translation>Aucune nouvelle mise à jour du programme disponible !</translation>
+    </message>
+    <message>
+        <source>No recalculation</source>
+        <translation>Pas de recalcul</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No valid usersetting-file.</source>
+        <translation>Aucun fichier de réglages utilisateur valide.</translation>
+    </message>
+    <message>
+        <source>No work</source>
+        <translation>Pas de travail</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>No. of decimals</source>
+        <translation>Nombre de décimales</translation>
+    </message>
+    <message>
+        <source>No. of invisible lines</source>
+        <translation>Nombre de lignes invisibles</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal floor</source>
+        <translation>Sol normal</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal inventory</source>
+        <translation>Inventaire normal</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Non compté à ce point</translation>
     </message>
     <message>
         <source>Not default font!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not implemented!</source>
+        <translation>Non implémenté !</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Non affiché</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log Options.........</source>
+        <translation>Options de notes &amp; journal.........</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log options</source>
+        <translation>Options de notes &amp; journal</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes-tab visible?</source>
+        <translation>Onglet notes visible ?</translation>
+    </message>
+    <message>
+        <source>Num and Caps lock's current status</source>
+        <translation>État actuel de Verr. Num et Verr. Maj</translation>
+    </message>
+    <message>
+        <source>Num lock: ON</source>
+        <translation>Verr. Num : ACTIF</translation>
+    </message>
+    <message>
+        <source>Num/Caps: OFF</source>
+        <translation>Num/Maj : INACTIF</translation>
+    </message>
+    <message>
+        <source>Num/Caps: ON</source>
+        <translation>Num/Maj : ACTIF</translation>
+    </message>
+    <message>
+        <source>Num/Caps: XXX</source>
+        <translation>Num/Maj : XXX</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,11 +4216,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ob&amp;jects</source>
+        <translation>Ob&amp;jets</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1946,12 +4243,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object Details...</source>
+        <translation>Détails de l'objet...</translation>
+    </message>
+    <message>
+        <source>Object Sets</source>
+        <translation>Jeux d'objets</translation>
+    </message>
+    <message>
         <source>Object could not be inserted here!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'objet n'a pas pu être inséré ici !</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l'objet :</translation>
     </message>
     <message>
         <source>Object selection</source>
@@ -1971,7 +4276,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1979,11 +4284,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On creating customer, suggest setting data relations</source>
+        <translation>À la création d'un client, suggérer les relations de données</translation>
+    </message>
+    <message>
+        <source>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</source>
+        <translation>Un ou plusieurs codes de programme sont incorrects.&#13;
+Corrigez-les avant de pouvoir enregistrer les données.&#13;
+&#13;
+Cela peut être dû à une liaison de période modifiée auparavant&#13;
+sur les clients.</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Mise à jour en ligne</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -1994,24 +4319,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ouvrir la base de données sélectionnée</translation>
+    </message>
+    <message>
+        <source>Opening Database</source>
+        <translation>Ouverture de la base de données</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération non autorisée sur une liste triée</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Optio&amp;ns ...</source>
+        <translation>Opt&amp;ions ...</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ord.days / Holidays / Total weeks</source>
+        <translation>Jours ouvr. / fériés / total semaines</translation>
+    </message>
+    <message>
+        <source>Organization ID:</source>
+        <translation>ID de l'organisation :</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Options.........</source>
+        <translation>Autres options.........</translation>
+    </message>
+    <message>
+        <source>Other color....</source>
+        <translation>Autre couleur....</translation>
+    </message>
+    <message>
+        <source>Other filepath information:</source>
+        <translation>Autres informations de chemin :</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source>Other programs:</source>
+        <translation>Autres programmes :</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
@@ -2030,8 +4395,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>P&amp;atterns</source>
+        <translation>&amp;Motifs</translation>
+    </message>
+    <message>
+        <source>PDA / Folder name</source>
+        <translation>PDA / nom du dossier</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN: %1</source>
+        <translation>IMPRIMER L'ÉCRAN : %1</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>Page 2</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Mise en page...</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,20 +4435,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Paradox</source>
+        <translation>Paradox</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Pattern Type</source>
@@ -2082,6 +4479,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pause Sync</source>
+        <translation>Suspendre la synchronisation</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2099,7 +4500,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +4508,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,7 +4516,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -2135,11 +4536,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 Work</source>
+        <translation>Travail périodique 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 Work</source>
+        <translation>Travail périodique 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2156,6 +4565,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +4591,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictogramme</translation>
+    </message>
+    <message>
+        <source>Pictogram colors</source>
+        <translation>Couleurs des pictogrammes</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,9 +4607,55 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Planning Symbols</source>
+        <translation>Symboles de planification</translation>
+    </message>
+    <message>
+        <source>Planning Symbols.........</source>
+        <translation>Symboles de planification.........</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Platform info:</source>
+        <translation>Infos plateforme :</translation>
+    </message>
+    <message>
+        <source>Please be aware that these settings are set back to their&#13;
+original state at program restart.</source>
+        <translation>Attention : ces réglages reviennent à leur&#13;
+état d'origine au redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Please enter ID and Password.</source>
+        <translation>Saisissez l'ID et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Saisissez la partie du texte libre à SUPPRIMER de tous les niveaux sélectionnés :</translation>
+    </message>
+    <message>
+        <source>Please enter the free text you want to add to all the selected levels:</source>
+        <translation>Saisissez le texte libre à ajouter à tous les niveaux sélectionnés :</translation>
+    </message>
+    <message>
+        <source>Please enter the note stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Saisissez la partie de la note à SUPPRIMER de tous les niveaux sélectionnés :</translation>
+    </message>
+    <message>
+        <source>Please enter the note you want to add to all the selected levels:</source>
+        <translation>Saisissez la note à ajouter à tous les niveaux sélectionnés :</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,12 +4666,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Policy Editor</source>
+        <translation>Éditeur de stratégies</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pr&amp;int Sections</source>
+        <translation>Sections d'&amp;impression</translation>
+    </message>
+    <message>
+        <source>Prepare for update import (Workstate: "Unknown")</source>
+        <translation>Préparer l'import de mise à jour (état de travail : "Inconnu")</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des données...    Veuillez patienter....</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2212,19 +4695,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Previous group</source>
+        <translation>Groupe précédent</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Previous visible item</source>
+        <translation>Élément visible précédent</translation>
+    </message>
+    <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print &amp;Bulk/Multiselected to PDF ...</source>
+        <translation>Imprimer la sélection &amp;multiple en PDF ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>A&amp;perçu avant impression ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print selected list items to individual PDF files</source>
+        <translation>Imprimer les éléments de liste sélectionnés dans des fichiers PDF distincts</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2239,8 +4746,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problemdomain Translate File</source>
+        <translation>Fichier de traduction du domaine</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: %1</source>
+        <translation>Version du produit : %1</translation>
+    </message>
+    <message>
+        <source>Production, #/hour</source>
+        <translation>Production, #/heure</translation>
+    </message>
+    <message>
+        <source>Production, #/hour (average daily)</source>
+        <translation>Production, #/heure (moyenne journalière)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2248,11 +4771,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Program Symbols</source>
+        <translation>Symboles de programme</translation>
+    </message>
+    <message>
+        <source>Program Symbols.........</source>
+        <translation>Symboles de programme.........</translation>
+    </message>
+    <message>
+        <source>Program location:</source>
+        <translation>Emplacement du programme :</translation>
     </message>
     <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program-update is available.&#13;
+&#13;
+Update now?</source>
+        <translation>Une mise à jour du programme est disponible.&#13;
+&#13;
+Mettre à jour maintenant ?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2263,12 +4806,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes (P&amp;1: xxx) ...</source>
+        <translation>Codes de programme (P&amp;1 : xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;2: xxx) ...</source>
+        <translation>Codes de programme (P&amp;2 : xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;3: xxx) ...</source>
+        <translation>Codes de programme (P&amp;3 : xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programfiles:</source>
+        <translation>Fichiers du programme :</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Property &amp;Layout ...</source>
+        <translation>Dispos&amp;ition des propriétés ...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -2284,7 +4847,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspection qualité :</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2295,12 +4862,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quality Profiles</source>
+        <translation>Profils de qualité</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
@@ -2311,28 +4882,108 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</source>
+        <translation>Découvrez les nouvelles fonctions sur le site de Brinlow.&#13;
+Ces informations sont mises à jour régulièrement.</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lecture/écriture</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</source>
+        <translation>ID de fiche :%1&#13;
+&#13;
+ID utilisateur :%2&#13;
+Niveau      :%3</translation>
+    </message>
+    <message>
+        <source>Rec&amp;alculate Basis Models ...</source>
+        <translation>Rec&amp;alculer les modèles de base ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalculate Actual &amp;Level ...</source>
+        <translation>Recalculer le &amp;niveau actuel ...</translation>
+    </message>
+    <message>
+        <source>Recalculate area from drawing data on selected room(s)</source>
+        <translation>Recalculer la surface à partir des données de dessin de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Recalculate from CAD</source>
+        <translation>Recalculer depuis la CAO</translation>
+    </message>
+    <message>
+        <source>Recalculation functionality</source>
+        <translation>Fonction de recalcul</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Rappeler les infos du modèle de base</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Rappeler les méthodes de sol</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Rappeler les infos du profil de service</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recieve</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Intervalle d'actualisation</translation>
+    </message>
+    <message>
+        <source>Refresh Interval (0: Info are NOT send to other users)</source>
+        <translation>Intervalle d'actualisation (0 : les infos ne sont PAS envoyées aux autres utilisateurs)</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
+        <translation>Barre d'actualisation/d'actions. Activez/désactivez-la en cliquant dessus ou modifiez les réglages dans les options utilisateur.</translation>
+    </message>
+    <message>
+        <source>Region number</source>
+        <translation>Numéro de région</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,16 +5002,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remain in creationmode, until escape/cancel...</source>
+        <translation>Rester en mode création jusqu'à Échap/annuler...</translation>
+    </message>
+    <message>
+        <source>Remote Guest</source>
+        <translation>Invité à distance</translation>
+    </message>
+    <message>
+        <source>Remote Guest ???</source>
+        <translation>Invité à distance ???</translation>
+    </message>
+    <message>
+        <source>Remote Service</source>
+        <translation>Assistance à distance</translation>
+    </message>
+    <message>
+        <source>Remove Unique ID Dublets</source>
+        <translation>Supprimer les doublons d'ID unique</translation>
+    </message>
+    <message>
+        <source>Renumber indexes on selected levels</source>
+        <translation>Renuméroter les index des niveaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>Repair Customer Database (Current)</source>
+        <translation>Réparer la base de données clients (actuelle)</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Réparer la base de données</translation>
+    </message>
+    <message>
+        <source>Repair User Database (Current)</source>
+        <translation>Réparer la base de données utilisateurs (actuelle)</translation>
+    </message>
+    <message>
+        <source>Repair customer-database?</source>
+        <translation>Réparer la base de données clients ?</translation>
+    </message>
+    <message>
+        <source>Repair user-database?</source>
+        <translation>Réparer la base de données utilisateurs ?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tous les éléments</translation>
     </message>
     <message>
         <source>Replace the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l'élément</translation>
+    </message>
+    <message>
+        <source>Report Drawings</source>
+        <translation>Dessins de rapport</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Mises en page de rapport :</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -2371,8 +5074,70 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset Icon State</source>
+        <translation>Réinitialiser l'état des icônes</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Réinitialiser le temps</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Customer</source>
+        <translation>Réinitialiser le temps du client sélectionné</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Level</source>
+        <translation>Réinitialiser le temps du niveau sélectionné</translation>
+    </message>
+    <message>
+        <source>Reset all option setup to default</source>
+        <translation>Réinitialiser toutes les options par défaut</translation>
+    </message>
+    <message>
+        <source>Reset all option setup...</source>
+        <translation>Réinitialiser toutes les options...</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Réinitialiser le mot de passe</translation>
+    </message>
+    <message>
+        <source>Reset password for user %1</source>
+        <translation>Réinitialiser le mot de passe de l'utilisateur %1</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Reset text anchor on selected room(s)</source>
+        <translation>Réinitialiser l'ancre de texte de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</source>
+        <translation>Réinitialiser les chiffres de temps et de coût de "%1" et de tous les niveaux inférieurs ? Rien n'est recalculé.</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1"? Nothing is recalculated.</source>
+        <translation>Réinitialiser les chiffres de temps et de coût de "%1" ? Rien n'est recalculé.</translation>
+    </message>
+    <message>
+        <source>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</source>
+        <translation>La réinitialisation d'un mot de passe exige le code du jour de Brinlow.&#13;
+Voulez-vous continuer ?&#13;
+&#13;
+Numéro d'assistance : %1</translation>
+    </message>
+    <message>
+        <source>Resetting password</source>
+        <translation>Réinitialisation du mot de passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2391,12 +5156,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Resume Sync</source>
+        <translation>Reprendre la synchronisation</translation>
+    </message>
+    <message>
+        <source>Reviewed</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Groupes de pièces</translation>
+    </message>
+    <message>
+        <source>Room Texts</source>
+        <translation>Textes de pièce</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2411,12 +5192,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room number</source>
+        <translation>Numéro de pièce</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Rooms Untouchable</source>
+        <translation>Pièces intouchables</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2431,6 +5220,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,12 +5232,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Runtime settings</source>
+        <translation>Réglages d'exécution</translation>
+    </message>
+    <message>
+        <source>Runtime settings.........</source>
+        <translation>Réglages d'exécution.........</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect Period</source>
+        <translation>Choisir la &amp;période</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEARCH ALL</source>
+        <translation>TOUT RECHERCHER</translation>
+    </message>
+    <message>
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Version Related Options</source>
+        <translation>Options liées à la version SQL</translation>
+    </message>
+    <message>
+        <source>Sa&amp;laries ...</source>
+        <translation>&amp;Salaires ...</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2457,6 +5278,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Enregistrer   </translation>
+    </message>
+    <message>
+        <source>Save Adress data</source>
+        <translation>Enregistrer les données d'adresse</translation>
+    </message>
+    <message>
+        <source>Save Contact data</source>
+        <translation>Enregistrer les données du contact</translation>
+    </message>
+    <message>
+        <source>Save Object data</source>
+        <translation>Enregistrer les données de l'objet</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2476,7 +5313,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'objet</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2507,16 +5344,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Scale 10%</source>
+        <translation>Échelle 10%</translation>
+    </message>
+    <message>
+        <source>Scale 100 %</source>
+        <translation>Échelle 100 %</translation>
+    </message>
+    <message>
+        <source>Scale 15%</source>
+        <translation>Échelle 15%</translation>
+    </message>
+    <message>
+        <source>Scale 25%</source>
+        <translation>Échelle 25%</translation>
+    </message>
+    <message>
+        <source>Scale 5%</source>
+        <translation>Échelle 5%</translation>
+    </message>
+    <message>
+        <source>Scale 50%</source>
+        <translation>Échelle 50%</translation>
+    </message>
+    <message>
+        <source>Scale 7,5%</source>
+        <translation>Échelle 7,5%</translation>
+    </message>
+    <message>
+        <source>Scale By Ruler (Selected Drawingparts)</source>
+        <translation>Mettre à l'échelle avec la règle (parties de dessin sélectionnées)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les graphiques de niveau</translation>
+    </message>
+    <message>
+        <source>Scale Marked Drawing Parts</source>
+        <translation>Mettre à l'échelle les parties de dessin marquées</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale level graphics</source>
+        <translation>Met à l'échelle les graphiques de niveau</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2524,15 +5401,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Résultat de la recherche</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary info-tab visible?</source>
+        <translation>Onglet infos secondaires visible ?</translation>
+    </message>
+    <message>
+        <source>Section Layouts</source>
+        <translation>Dispositions de section</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +5437,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +5445,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2564,31 +5453,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Visible Rooms</source>
+        <translation>Sélectionner toutes les pièces &amp;visibles</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Database</source>
+        <translation>Sélectionner la base de données</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Nested Building Floors From Current Selection</source>
+        <translation>Sélectionner les étages de bâtiment imbriqués à partir de la sélection actuelle</translation>
+    </message>
+    <message>
+        <source>Select Nested Buildings From Current Selection</source>
+        <translation>Sélectionner les bâtiments imbriqués à partir de la sélection actuelle</translation>
+    </message>
+    <message>
+        <source>Select Nested Customers From Current Selection</source>
+        <translation>Sélectionner les clients imbriqués à partir de la sélection actuelle</translation>
+    </message>
+    <message>
+        <source>Select Nested Spaces From Current Selection</source>
+        <translation>Sélectionner les pièces imbriquées à partir de la sélection actuelle</translation>
+    </message>
+    <message>
+        <source>Select Only ACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Sélectionner uniquement les pièces ACTIVES (réduire la sélection actuelle)</translation>
+    </message>
+    <message>
+        <source>Select Only INACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Sélectionner uniquement les pièces INACTIVES (réduire la sélection actuelle)</translation>
+    </message>
+    <message>
+        <source>Select Only Rooms (Reduce Current Selection)</source>
+        <translation>Sélectionner uniquement les pièces (réduire la sélection actuelle)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Choisissez un dossier pour les documents des clients</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Choisissez un dossier pour les images/photos des clients</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select actual period</source>
+        <translation>Choisir la période actuelle</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all failed: %1</source>
+        <translation>Échec de la sélection totale : %1</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select as default/used digitizer</source>
+        <translation>Choisir comme digitaliseur par défaut/utilisé</translation>
+    </message>
+    <message>
+        <source>Select information:</source>
+        <translation>Sélectionner l'information :</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Choisir la langue</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2599,12 +5552,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select the path for Kalvoras system files.</source>
+        <translation>Choisissez le chemin des fichiers système de Kalvora.</translation>
+    </message>
+    <message>
+        <source>Select the path for Kalvoras user files.</source>
+        <translation>Choisissez le chemin des fichiers utilisateur de Kalvora.</translation>
+    </message>
+    <message>
         <source>Select the rejection point:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnés</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2627,12 +5592,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seperate Tri&amp;m Time</source>
+        <translation>Temps de retouche sé&amp;paré</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2643,16 +5616,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profiles</source>
+        <translation>Profils de service</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Niveau de service</translation>
+    </message>
+    <message>
+        <source>Service profile-tab visible?</source>
+        <translation>Onglet profil de service visible ?</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alternate SQL User-DB Name</source>
+        <translation>Définir un nom alternatif de base utilisateurs SQL</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a basismodel.</source>
+        <translation>Définir les données du niveau lors du choix d'un modèle de base.</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a service profile.</source>
+        <translation>Définir les données du niveau lors du choix d'un profil de service.</translation>
+    </message>
+    <message>
+        <source>Set digitizer buttons</source>
+        <translation>Définir les boutons du digitaliseur</translation>
+    </message>
+    <message>
+        <source>Set floortype and methods (on new levels)</source>
+        <translation>Définir le type de sol et les méthodes (nouveaux niveaux)</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set/change NIR hygiene profiles.</source>
+        <translation>Définir/modifier les profils d'hygiène NIR.</translation>
+    </message>
+    <message>
+        <source>Set/change frequency profiles.</source>
+        <translation>Définir/modifier les profils de fréquence.</translation>
+    </message>
+    <message>
+        <source>Set/change furnish level</source>
+        <translation>Définir/modifier le niveau d'ameublement</translation>
+    </message>
+    <message>
+        <source>Set/change hygienic roomtype.</source>
+        <translation>Définir/modifier le type de pièce hygiénique.</translation>
+    </message>
+    <message>
+        <source>Set/change name.</source>
+        <translation>Définir/modifier le nom.</translation>
+    </message>
+    <message>
+        <source>Set/change parameter values.</source>
+        <translation>Définir/modifier les valeurs de paramètres.</translation>
+    </message>
+    <message>
+        <source>Set/change programcodes.</source>
+        <translation>Définir/modifier les codes de programme.</translation>
+    </message>
+    <message>
+        <source>Set/change quality profile.</source>
+        <translation>Définir/modifier le profil de qualité.</translation>
+    </message>
+    <message>
+        <source>Set/change serviceprofile id.</source>
+        <translation>Définir/modifier l'id du profil de service.</translation>
+    </message>
+    <message>
+        <source>Set/change shortname.</source>
+        <translation>Définir/modifier le nom court.</translation>
+    </message>
+    <message>
+        <source>Set/change window parameter values.</source>
+        <translation>Définir/modifier les valeurs de paramètres de fenêtre.</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Settings, User related</source>
+        <translation>Réglages, liés à l'utilisateur</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2671,8 +5724,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sho&amp;w text on toolbar buttons</source>
+        <translation>Afficher le te&amp;xte des boutons</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should levels with workstate "New" keep this state?</source>
+        <translation>Les niveaux à l'état de travail "Nouveau" doivent-ils garder cet état ?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2683,12 +5748,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Info Icons</source>
+        <translation>Afficher les icônes d'info</translation>
+    </message>
+    <message>
+        <source>Show Level Icons</source>
+        <translation>Afficher les icônes de niveau</translation>
+    </message>
+    <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Afficher les images associées</translation>
+    </message>
+    <message>
+        <source>Show Text As</source>
+        <translation>Afficher le texte comme</translation>
+    </message>
+    <message>
+        <source>Show Time/&amp;Costs As</source>
+        <translation>Afficher temps/&amp;coûts en</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher temps/coûts en</translation>
+    </message>
+    <message>
+        <source>Show Workstate Icons</source>
+        <translation>Afficher les icônes d'état de travail</translation>
+    </message>
+    <message>
+        <source>Show a 'null char', if value is zero.</source>
+        <translation>Afficher un 'caractère nul' si la valeur est nulle.</translation>
+    </message>
+    <message>
+        <source>Show a warning symbol on customer options icon</source>
+        <translation>Afficher un symbole d'avertissement sur l'icône des options client</translation>
+    </message>
+    <message>
+        <source>Show all grids</source>
+        <translation>Afficher toutes les grilles</translation>
     </message>
     <message>
         <source>Show all tasks</source>
@@ -2703,12 +5804,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show grid_x</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show guidelines</source>
+        <translation>Afficher les repères</translation>
+    </message>
+    <message>
+        <source>Show hints in listview.</source>
+        <translation>Afficher les info-bulles dans la vue liste.</translation>
+    </message>
+    <message>
+        <source>Show hours, even if it's value is zero.</source>
+        <translation>Afficher les heures même si la valeur est nulle.</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show latest revision history ...</source>
+        <translation>Afficher l'historique des versions le plus récent ...</translation>
+    </message>
+    <message>
+        <source>Show not painted grids</source>
+        <translation>Afficher les grilles non peintes</translation>
+    </message>
+    <message>
         <source>Show only used tasks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show painted grids</source>
+        <translation>Afficher les grilles peintes</translation>
+    </message>
+    <message>
+        <source>Show popup warning</source>
+        <translation>Afficher un avertissement contextuel</translation>
+    </message>
+    <message>
+        <source>Show revision</source>
+        <translation>Afficher l'historique des versions</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Afficher les secondes</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2719,6 +5860,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show warning by flashing customer options icon</source>
+        <translation>Avertir en faisant clignoter l'icône des options client</translation>
+    </message>
+    <message>
+        <source>Show x and y axis</source>
+        <translation>Afficher les axes x et y</translation>
+    </message>
+    <message>
+        <source>Shown Trim &amp;Rounds</source>
+        <translation>Tou&amp;rnées de retouche affichées</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,13 +5880,25 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shutting Down...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>Sight cursor</source>
+        <translation>Curseur de visée</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple time-based data</source>
+        <translation>Données simples basées sur le temps</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,24 +5909,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Size %1 pt</source>
+        <translation>Taille %1 pt</translation>
+    </message>
+    <message>
+        <source>Slet Alle Objekter</source>
+        <translation>Supprimer tous les objets</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to guidelines</source>
+        <translation>Aimanter aux repères</translation>
+    </message>
+    <message>
+        <source>Some settings needed for calulating customer are missing.</source>
+        <translation>Certains réglages nécessaires au calcul du client sont manquants.</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Index</source>
+        <translation>Trier par &amp;index</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Trier par &amp;nom</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Number</source>
+        <translation>Trier par n&amp;uméro</translation>
+    </message>
+    <message>
+        <source>Spanis&amp;h</source>
+        <translation>Espa&amp;gnol</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spring Cleaning Work</source>
+        <translation>Travaux de grand nettoyage</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Square cursor</source>
+        <translation>Curseur carré</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard setting</source>
+        <translation>Réglage standard</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Hour: %1&#13;End Hour: %2</source>
+        <translation>Heure de début : %1&#13;Heure de fin : %2</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2770,6 +5983,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status for shown data</source>
+        <translation>État des données affichées</translation>
+    </message>
+    <message>
+        <source>Status&amp;bar</source>
+        <translation>Barre d'é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Status...........</source>
+        <translation>État...........</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2789,11 +6022,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de chaînes n'autorise pas les doublons</translation>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest recalculate while changing customer options</source>
+        <translation>Suggérer un recalcul lors de la modification des options client</translation>
+    </message>
+    <message>
+        <source>Sum details, own</source>
+        <translation>Détails des sommes, propres</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Détails des sommes, total</translation>
     </message>
     <message>
         <source>Supervisor</source>
@@ -2808,12 +6053,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbol layers</source>
+        <translation>Calques de symboles</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters</source>
+        <translation>Symboles et caractères</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters.........</source>
+        <translation>Symboles et caractères.........</translation>
+    </message>
+    <message>
+        <source>Sync data with external source ...</source>
+        <translation>Synchroniser les données avec une source externe ...</translation>
+    </message>
+    <message>
+        <source>Syncronization Settings</source>
+        <translation>Réglages de synchronisation</translation>
+    </message>
+    <message>
+        <source>Syncronization method</source>
+        <translation>Méthode de synchronisation</translation>
+    </message>
+    <message>
+        <source>Syncronize Settings</source>
+        <translation>Synchroniser les réglages</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System &amp; Database Options</source>
+        <translation>Options système &amp; base de données</translation>
+    </message>
+    <message>
+        <source>System &amp;Information ...</source>
+        <translation>Informations &amp;système ...</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informations système...</translation>
+    </message>
+    <message>
+        <source>System Options - Digitizer Settings.......</source>
+        <translation>Options système - réglages du digitaliseur.......</translation>
+    </message>
+    <message>
+        <source>System Options - Other.........</source>
+        <translation>Options système - autre.........</translation>
+    </message>
+    <message>
+        <source>System Options.........</source>
+        <translation>Options système.........</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Réglages système :</translation>
+    </message>
+    <message>
         <source>System data file is missing !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System files</source>
+        <translation>Fichiers système</translation>
+    </message>
+    <message>
+        <source>System files location</source>
+        <translation>Emplacement des fichiers système</translation>
+    </message>
+    <message>
+        <source>System files location:</source>
+        <translation>Emplacement des fichiers système :</translation>
+    </message>
+    <message>
+        <source>System files path information</source>
+        <translation>Informations sur le chemin des fichiers système</translation>
+    </message>
+    <message>
+        <source>System options</source>
+        <translation>Options système</translation>
     </message>
     <message>
         <source>System relation</source>
@@ -2824,8 +6153,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T&amp;ime Table ...</source>
+        <translation>Tablea&amp;u des temps ...</translation>
+    </message>
+    <message>
+        <source>T1:  Secondary info tab</source>
+        <translation>T1 :  onglet Infos secondaires</translation>
+    </message>
+    <message>
+        <source>T2:  Floor info tab</source>
+        <translation>T2 :  onglet Infos sol</translation>
+    </message>
+    <message>
+        <source>T3:  Service profile tab</source>
+        <translation>T3 :  onglet Profil de service</translation>
+    </message>
+    <message>
+        <source>T4:  Adresses tab</source>
+        <translation>T4 :  onglet Adresses</translation>
+    </message>
+    <message>
+        <source>T5:  Contacts tab</source>
+        <translation>T5 :  onglet Contacts</translation>
+    </message>
+    <message>
+        <source>T6:  Notes tab</source>
+        <translation>T6 :  onglet Notes</translation>
+    </message>
+    <message>
+        <source>Task based cost data</source>
+        <translation>Données de coût par tâche</translation>
+    </message>
+    <message>
+        <source>Task based time data</source>
+        <translation>Données de temps par tâche</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Template files location:</source>
+        <translation>Emplacement des fichiers modèles :</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2836,8 +6209,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Test Functions (&amp;QX)</source>
+        <translation>Fonctions de test (&amp;QX)</translation>
+    </message>
+    <message>
+        <source>Test Functions 2023</source>
+        <translation>Fonctions de test 2023</translation>
+    </message>
+    <message>
+        <source>Test Funktions (QX OLD)</source>
+        <translation>Fonctions de test (QX ANCIENNES)</translation>
+    </message>
+    <message>
+        <source>Test ZVR Cloud</source>
+        <translation>Tester ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Test area</source>
+        <translation>Zone de test</translation>
+    </message>
+    <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -2849,28 +6246,89 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du texte</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts Grouped</source>
+        <translation>Textes groupés</translation>
+    </message>
+    <message>
+        <source>Texts and sorting</source>
+        <translation>Textes et tri</translation>
+    </message>
+    <message>
+        <source>Texts and sorting.........</source>
+        <translation>Textes et tri.........</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Textes, longs</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Textes, partiellement courts</translation>
+    </message>
+    <message>
+        <source>Texts. short</source>
+        <translation>Textes. courts</translation>
+    </message>
+    <message>
+        <source>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</source>
+        <translation>La base de données clients N'EXISTE PAS&#13;
+Veuillez en choisir une autre&#13;
+&#13;
+Base de données : %1</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification ne peut pas être annulée pendant l'enregistrement des données.&#13;
+Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The code of the day was incorrect</source>
+        <translation>Le code du jour était incorrect</translation>
+    </message>
+    <message>
+        <source>The connection to userdatabase have been changed.&#13;
+The program have to restart...</source>
+        <translation>La connexion à la base de données utilisateurs a été modifiée.&#13;
+Le programme doit redémarrer...</translation>
+    </message>
+    <message>
+        <source>The current time</source>
+        <translation>Le temps actuel (heure)</translation>
+    </message>
+    <message>
+        <source>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</source>
+        <translation>L'utilisateur actuel n'a PAS accès aux indicateurs.
+&#13;Cela comprend les détails de temps et de coûts.
+&#13;Ces données ne sont donc pas visibles.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'élément existe déjà.</translation>
     </message>
     <message>
         <source>The error can occur when an owner of an object is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'erreur peut survenir lorsque le propriétaire d'un objet est supprimé.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -2879,6 +6337,36 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index is not unique.&#13;
+Please select another to save data.</source>
+        <translation>L'index n'est pas unique.&#13;
+Veuillez en choisir un autre pour enregistrer les données.</translation>
+    </message>
+    <message>
+        <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
+        <translation>Le nombre de jeux de sauvegarde utilisés. Au démarrage de l'outil de réparation de base de données, une sauvegarde de la base sélectionnée est créée. Selon le nombre choisi ici, le système crée un nouveau jeu ou écrase un jeu existant.</translation>
+    </message>
+    <message>
+        <source>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</source>
+        <translation>L'aide en ligne n'est pas encore implémentée !
+&#13;
+&#13;Cliquez sur OK pour afficher le manuel à la place.</translation>
+    </message>
+    <message>
+        <source>The owner of the deleted objects is gone.</source>
+        <translation>Le propriétaire des objets supprimés n'existe plus.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
+        <translation>Le chemin des fichiers système de Kalvora. Dans certaines versions, le même que celui du programme. Mais pour éviter des problèmes sous Windows Vista et 7, il peut être placé dans un autre répertoire.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras user files.</source>
+        <translation>Le chemin des fichiers utilisateur de Kalvora.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2893,9 +6381,24 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné précédemment N'EXISTE PLUS !&#13;
+( # )</translation>
+    </message>
+    <message>
+        <source>The program have to be shut down for language change.</source>
+        <translation>Le programme doit être fermé pour changer de langue.</translation>
+    </message>
+    <message>
+        <source>The program is already running.&#13;
+It is only possible to run the program in one instance.</source>
+        <translation>Le programme est déjà en cours d'exécution.&#13;
+Une seule instance du programme peut être exécutée.</translation>
+    </message>
+    <message>
+        <source>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</source>
+        <translation>Le client d'assistance à distance "%1" n'est pas utilisé : il doit être un fichier exécutable que seul son propriétaire peut modifier.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2906,14 +6409,50 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The user index exists!</source>
-        <translation type="unfinished"></translation>
+        <source>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</source>
+        <translation>Le niveau sélectionné n'est lié à aucun client.&#13;
+Peut-être parce que les données ont été importées d'un ancien fichier&#13;
+(d'une version antérieure de Kalvora).&#13;
+&#13;
+Créez un client et faites-y glisser le ou les bâtiments.&#13;
+Il sera alors possible de modifier les réglages du client.</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</source>
+        <translation>La base de données utilisateurs ne contient aucun utilisateur.&#13;
+Demandez le code du jour à Brinlow.&#13;
+&#13;
+Numéro d'assistance : %1</translation>
+    </message>
+    <message>
+        <source>The user index exists!</source>
+        <translation>L'index utilisateur existe déjà !</translation>
+    </message>
+    <message>
+        <source>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</source>
+        <translation>La version n'est plus suivie.&#13;
+&#13;
+Cette version de Kalvora n'est plus disponible au téléchargement.&#13;
+&#13;
+Veuillez contacter Brinlow.</translation>
+    </message>
+    <message>
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,26 +6461,91 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is a new version of the program to download!</source>
+        <translation>Une nouvelle version du programme est disponible au téléchargement !</translation>
+    </message>
+    <message>
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
+        <translation>Il semble y avoir des problèmes&#13;
+lors de la suppression du niveau actuel !</translation>
+    </message>
+    <message>
+        <source>This customer needs to be recalculated.</source>
+        <translation>Ce client doit être recalculé.</translation>
+    </message>
+    <message>
+        <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
+        <translation>Cette fonction désactive le recalcul automatique lorsqu'une ou plusieurs informations de pièce sont modifiées. Elle s'adresse aux utilisateurs de réseaux à bande passante et vitesse très limitées.</translation>
+    </message>
+    <message>
+        <source>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</source>
+        <translation>Cette fonction met à jour tous les rapports définis par le système.
+&#13;Si vous avez modifié certains rapports système d'origine, ils peuvent reprendre leur forme d'origine.
+&#13;Pour éviter cela à l'avenir, faites une copie du rapport système d'origine et placez-la dans le dossier utilisateur.
+&#13;Apportez les modifications à cette copie et utilisez-la au besoin.
+&#13;Voulez-vous quand même poursuivre la mise à jour des rapports système ?</translation>
+    </message>
+    <message>
+        <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
+        <translation>Cette option règle toutes les propriétés du nettoyage des fenêtres de façon optimale pour ces activités. Ne l'activez que si le nettoyage des fenêtres est l'usage principal de Kalvora.</translation>
+    </message>
+    <message>
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
+Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
-Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <source>Thorough</source>
+        <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Sol et inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Sol ou inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, light floor</source>
+        <translation>Inventaire à fond, sol léger</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, no floor</source>
+        <translation>Inventaire à fond, pas de sol</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, thorough floor</source>
+        <translation>Inventaire à fond, sol à fond</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -2977,11 +6581,131 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des temps</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Format de temps</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Temps par 2 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Temps par 3 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Temps par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Time per clean.day</source>
+        <translation>Temps par j. nett.</translation>
+    </message>
+    <message>
+        <source>Time per cleaningday</source>
+        <translation>Temps par jour de nettoyage</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Temps par semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Temps par mois</translation>
+    </message>
+    <message>
+        <source>Time per period</source>
+        <translation>Temps par période</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Temps par trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Temps par semaine</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Temps par an</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;2 Weeks</source>
+        <translation>Temps/coûts par &amp;2 semaines</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;3 Weeks</source>
+        <translation>Temps/coûts par &amp;3 semaines</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;4 Weeks</source>
+        <translation>Temps/coûts par &amp;4 semaines</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Half Year</source>
+        <translation>Temps/coûts par s&amp;emestre</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Month</source>
+        <translation>Temps/coûts par m&amp;ois</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Period</source>
+        <translation>Temps/coûts par &amp;période</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Quarter Year</source>
+        <translation>Temps/coûts par &amp;trimestre</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Week</source>
+        <translation>Temps/coûts par &amp;semaine</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Year</source>
+        <translation>Temps/coûts par &amp;an</translation>
+    </message>
+    <message>
+        <source>Time/costs per 2 weeks</source>
+        <translation>Temps/coûts par 2 semaines</translation>
+    </message>
+    <message>
+        <source>Time/costs per 3 weeks</source>
+        <translation>Temps/coûts par 3 semaines</translation>
+    </message>
+    <message>
+        <source>Time/costs per 4 weeks</source>
+        <translation>Temps/coûts par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Time/costs per half year</source>
+        <translation>Temps/coûts par semestre</translation>
+    </message>
+    <message>
+        <source>Time/costs per month</source>
+        <translation>Temps/coûts par mois</translation>
+    </message>
+    <message>
+        <source>Time/costs per period</source>
+        <translation>Temps/coûts par période</translation>
+    </message>
+    <message>
+        <source>Time/costs per quarter year</source>
+        <translation>Temps/coûts par trimestre</translation>
+    </message>
+    <message>
+        <source>Time/costs per week</source>
+        <translation>Temps/coûts par semaine</translation>
+    </message>
+    <message>
+        <source>Time/costs per year</source>
+        <translation>Temps/coûts par an</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2990,6 +6714,22 @@ Please contact Brinlow.</source>
     <message>
         <source>Time/year</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Behaviour.........</source>
+        <translation>Comportement du minuteur.........</translation>
+    </message>
+    <message>
+        <source>Timer behaviour</source>
+        <translation>Comportement du minuteur</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>Tips.........</source>
+        <translation>Astuces.........</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3012,13 +6752,21 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To room:</source>
+        <translation>Vers la pièce :</translation>
+    </message>
+    <message>
+        <source>Today's code</source>
+        <translation>Code du jour</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3033,8 +6781,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Transparent Rooms</source>
+        <translation>Pièces transparentes</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree text sorting (%1)</source>
+        <translation>Tri des textes de l'arborescence (%1)</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3049,12 +6805,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim-based time data</source>
+        <translation>Données de temps par retouche</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Retouche</translation>
     </message>
     <message>
         <source>True</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn OFF automatic recalculation</source>
+        <translation>DÉSACTIVER le recalcul automatique</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3065,12 +6829,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Type of drawing cursor</source>
+        <translation>Type de curseur de dessin</translation>
+    </message>
+    <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER-ID DO NOT EXIST.&#13;
+Please select another....</source>
+        <translation>L'ID UTILISATEUR N'EXISTE PAS.&#13;
+Veuillez en choisir un autre....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire dans %1</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3086,11 +6860,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Unique ID</source>
+        <translation>ID unique</translation>
     </message>
     <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Système d'unités</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3113,16 +6895,138 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update Marked Area And Circumference Fields (from Drawing Data)</source>
+        <translation>Mettre à jour les champs de surface et de périmètre marqués (à partir des données de dessin)</translation>
+    </message>
+    <message>
+        <source>Update Marked Area Fields (from Drawing Data)</source>
+        <translation>Mettre à jour les champs de surface marqués (à partir des données de dessin)</translation>
+    </message>
+    <message>
+        <source>Update Marked Circumference Field (from Drawing Data)</source>
+        <translation>Mettre à jour le champ de périmètre marqué (à partir des données de dessin)</translation>
+    </message>
+    <message>
+        <source>Update System&amp;reports</source>
+        <translation>Mettre à jour les rapports sys&amp;tème</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</source>
+        <translation>La mise à jour a été téléchargée.&#13;
+&#13;
+Voulez-vous mettre à jour maintenant ?&#13;
+&#13;
+N'oubliez pas que le programme est actuellement installé dans&#13;
+%1</translation>
+    </message>
+    <message>
+        <source>Update history:</source>
+        <translation>Historique des mises à jour :</translation>
+    </message>
+    <message>
+        <source>Update system reports ?</source>
+        <translation>Mettre à jour les rapports système ?</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Updating Done...</source>
+        <translation>Mise à jour terminée...</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Use "%1" as the remote-support client from now on?</source>
+        <translation>Utiliser "%1" comme client d'assistance à distance désormais ?</translation>
+    </message>
+    <message>
+        <source>Use defined ISO-code names</source>
+        <translation>Utiliser les noms de codes ISO définis</translation>
+    </message>
+    <message>
+        <source>Use defined symbol layer names</source>
+        <translation>Utiliser les noms de calques de symboles définis</translation>
+    </message>
+    <message>
+        <source>Use the alternative contact names</source>
+        <translation>Utiliser les noms de contact alternatifs</translation>
+    </message>
+    <message>
+        <source>Use the alternative furnish level texts</source>
+        <translation>Utiliser les textes alternatifs de niveau d'ameublement</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Use:  Used levels</source>
+        <translation>Utiliser :  niveaux utilisés</translation>
+    </message>
+    <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used calendar</source>
+        <translation>Calendrier utilisé</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>User Defined %1</source>
+        <translation>Défini par l'utilisateur %1</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>ID utilisateur :</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>Infos utilisateur</translation>
+    </message>
+    <message>
+        <source>User O&amp;ptions ...</source>
+        <translation>&amp;Options utilisateur ...</translation>
+    </message>
+    <message>
+        <source>User based options</source>
+        <translation>Options par utilisateur</translation>
+    </message>
+    <message>
+        <source>User files</source>
+        <translation>Fichiers utilisateur</translation>
+    </message>
+    <message>
+        <source>User files location</source>
+        <translation>Emplacement des fichiers utilisateur</translation>
+    </message>
+    <message>
+        <source>User files location:</source>
+        <translation>Emplacement des fichiers utilisateur :</translation>
+    </message>
+    <message>
+        <source>User files path information</source>
+        <translation>Informations sur le chemin des fichiers utilisateur</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3130,15 +7034,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index utilisateur :</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</source>
+        <translation>L'utilisateur est déjà connecté, essayez-en un autre...&#13;
+&#13;
+Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
+    </message>
+    <message>
+        <source>User number</source>
+        <translation>Numéro d'utilisateur</translation>
+    </message>
+    <message>
+        <source>User selection</source>
+        <translation>Sélection de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Valider (og underliggende)</source>
+        <translation>Valider (et sous-éléments)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3153,8 +7085,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3173,6 +7113,34 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visibility Time</source>
+        <translation>Temps d'affichage</translation>
+    </message>
+    <message>
+        <source>Visible D&amp;XF Graphics</source>
+        <translation>Graphiques DXF &amp;visibles</translation>
+    </message>
+    <message>
+        <source>Visible Graphics/Images</source>
+        <translation>Graphiques/images visibles</translation>
+    </message>
+    <message>
+        <source>Visible Room Comments/Notes</source>
+        <translation>Commentaires/notes de pièce visibles</translation>
+    </message>
+    <message>
+        <source>Visible Room Symbols</source>
+        <translation>Symboles de pièce visibles</translation>
+    </message>
+    <message>
+        <source>Visible Room Texts</source>
+        <translation>Textes de pièce visibles</translation>
+    </message>
+    <message>
+        <source>Visible Weekplanning info</source>
+        <translation>Infos de planification hebdomadaire visibles</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3187,6 +7155,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W.C.</source>
+        <translation>N.V.</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3206,15 +7178,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning! (Can't save yet)</source>
+        <translation>Avertissement ! (Enregistrement pas encore possible)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Warnings.........</source>
+        <translation>Avertissements.........</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3222,15 +7210,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels should be avalible, while creating elements?</source>
+        <translation>Quels niveaux doivent être disponibles lors de la création d'éléments ?</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While connecting a new object to object details...</source>
+        <translation>Lors de la liaison d'un nouvel objet aux détails d'objet...</translation>
+    </message>
+    <message>
+        <source>Wi&amp;ndow</source>
+        <translation>&amp;Fenêtre</translation>
+    </message>
+    <message>
+        <source>Wide (Visible properties on drawing screen)</source>
+        <translation>Large (propriétés visibles sur l'écran de dessin)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3257,24 +7261,68 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning calculation.</source>
+        <translation>Calcul du nettoyage des fenêtres.</translation>
+    </message>
+    <message>
+        <source>Window cleaning priority</source>
+        <translation>Priorité du nettoyage des fenêtres</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Metafile (WMF)</source>
+        <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planification du travail :</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Plans de travail</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Work&amp;plans</source>
+        <translation>&amp;Plans de travail</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area, #</source>
+        <translation>Surface de travail, #</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Workplan related costs</source>
+        <translation>Coûts liés au plan de travail</translation>
+    </message>
+    <message>
+        <source>Workplans Start and end time</source>
+        <translation>Temps de début et de fin des plans de travail</translation>
+    </message>
+    <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>État de travail</translation>
+    </message>
+    <message>
+        <source>Workstate Overrules Info</source>
+        <translation>L'état de travail prime sur l'info</translation>
+    </message>
+    <message>
+        <source>Workstate to New</source>
+        <translation>État de travail à Nouveau</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -3291,6 +7339,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>X-value (cm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-file, placed in directory with access from all users of Kalvora</source>
+        <translation>Fichier XML dans un répertoire accessible à tous les utilisateurs de Kalvora</translation>
     </message>
     <message>
         <source>XXX</source>
@@ -3313,18 +7365,54 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can only see data, not save any changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Yes to &amp;All</source>
+        <translation>Oui à tou&amp;s</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You can only see data, not save any changed.</source>
+        <translation>Vous pouvez seulement consulter les données, pas enregistrer de modifications.</translation>
+    </message>
+    <message>
+        <source>You have a newer version of the program installed!</source>
+        <translation>Vous avez installé une version plus récente du programme !</translation>
+    </message>
+    <message>
+        <source>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</source>
+        <translation>Vous venez de modifier des réglages importants du client. Pour que les sommes de temps et de coûts soient correctes, le client doit être recalculé.&#13;
+&#13;
+Voulez-vous recalculer maintenant ?</translation>
+    </message>
+    <message>
+        <source>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</source>
+        <translation>Vous venez de créer un client. Certaines liaisons doivent être définies avant d'accéder aux modèles de base et de calculer le temps.&#13;
+&#13;
+Voulez-vous définir ces liaisons maintenant ?</translation>
+    </message>
+    <message>
+        <source>You have no access rights to change level data.</source>
+        <translation>Vous n'avez pas les droits d'accès pour modifier les données de niveau.</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3333,13 +7421,29 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You have the latest released version of the program installed!</source>
+        <translation>Vous avez installé la dernière version publiée du programme !</translation>
+    </message>
+    <message>
+        <source>You must be on the "properties" tabsheet to perform this action !</source>
+        <translation>Vous devez être sur l'onglet "Propriétés" pour effectuer cette action !</translation>
+    </message>
+    <message>
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZVRNotifyer, xxxxxx</source>
+        <translation>ZVRNotifyer, xxxxxx</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>[Active]</source>
@@ -3351,7 +7455,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Enter search string here]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Saisissez ici le texte à rechercher]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -3366,7 +7470,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +7501,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Per2: method-2]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Plantype %1]</source>
+        <translation>[Type de plan %1]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5641,6 +9749,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -20,6 +20,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1    Estimated time: %2    Remaining time: %3</source>
+        <translation>%1    Tempo estimado: %2    Tempo restante: %3</translation>
+    </message>
+    <message>
+        <source>%1  (%2 x %3 mm)</source>
+        <translation>%1  (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>%1 Free text part(s) were found and deleted.</source>
+        <translation>%1 parte(s) de texto livre encontrada(s) e eliminada(s).</translation>
+    </message>
+    <message>
+        <source>%1 Note part(s) were found and deleted.</source>
+        <translation>%1 parte(s) de nota encontrada(s) e eliminada(s).</translation>
+    </message>
+    <message>
+        <source>%1 [Inactive]</source>
+        <translation>%1 [Inativo]</translation>
+    </message>
+    <message>
+        <source>%1 [Locked]</source>
+        <translation>%1 [Bloqueado]</translation>
+    </message>
+    <message>
+        <source>%1 [New]</source>
+        <translation>%1 [Novo]</translation>
+    </message>
+    <message>
+        <source>%1 bytes received out of %2</source>
+        <translation>%1 bytes recebidos de %2</translation>
+    </message>
+    <message>
+        <source>%1 hours per week&#13;
+(System Options)</source>
+        <translation>%1 horas por semana&#13;
+(Opções do sistema)</translation>
+    </message>
+    <message>
+        <source>%1 level(s) kept their index: it is used in their list already.</source>
+        <translation>%1 nível(eis) mantiveram o índice: já é usado na sua lista.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,12 +74,92 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: Date&#13;
+%2: Time&#13;
+%3: Name</source>
+        <translation>%1: Data&#13;
+%2: Tempo&#13;
+%3: Nome</translation>
+    </message>
+    <message>
+        <source>&amp;%1: Plantype %1</source>
+        <translation>&amp;%1: Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abortar</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;Acerca de ...</translation>
+    </message>
+    <message>
+        <source>&amp;Access Levels...</source>
+        <translation>&amp;Níveis de acesso...</translation>
+    </message>
+    <message>
+        <source>&amp;Active Plantype</source>
+        <translation>&amp;Tipo de plano ativo</translation>
+    </message>
+    <message>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;All Rounds</source>
+        <translation>&amp;Todas as rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Level Changes</source>
+        <translation>&amp;Permitir alterações de nível</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment ...</source>
+        <translation>At&amp;ribuição ...</translation>
+    </message>
+    <message>
+        <source>&amp;Average Daily Time/Costs</source>
+        <translation>Tempo/custos médios &amp;diários</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Models ...</source>
+        <translation>Modelos &amp;base ...</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Sets ...</source>
+        <translation>&amp;Conjuntos base ...</translation>
+    </message>
+    <message>
+        <source>&amp;CMin.</source>
+        <translation>&amp;CMin.</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Areas</source>
+        <translation>&amp;Calcular áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar Definitions ...</source>
+        <translation>Definições de ca&amp;lendário ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ceiling</source>
+        <translation>&amp;Teto</translation>
+    </message>
+    <message>
+        <source>&amp;Change Customerdatabase ...</source>
+        <translation>Mu&amp;dar base de dados de clientes ...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password ...</source>
+        <translation>Alterar pa&amp;lavra-passe ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -45,55 +171,367 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Customer</source>
+        <translation>&amp;Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Customerdatabase Folder ...</source>
+        <translation>Pasta da base de dados de &amp;clientes ...</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Dinamarquês</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Dados</translation>
+    </message>
+    <message>
+        <source>&amp;Data Properties</source>
+        <translation>Prop&amp;riedades dos dados</translation>
+    </message>
+    <message>
+        <source>&amp;Database and System Options ...</source>
+        <translation>Opções da base de &amp;dados e do sistema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Options</source>
+        <translation>Opções &amp;predefinidas</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Departments</source>
+        <translation>&amp;Departamentos</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Mode</source>
+        <translation>Modo de &amp;desenho</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Endcalculation ...</source>
+        <translation>Cálculo &amp;final ...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglês</translation>
+    </message>
+    <message>
+        <source>&amp;Export ...</source>
+        <translation>&amp;Exportar ...</translation>
+    </message>
+    <message>
+        <source>&amp;FTE: Full-time equivalent</source>
+        <translation>&amp;FTE: Equivalente a tempo inteiro</translation>
+    </message>
+    <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiros</translation>
+    </message>
+    <message>
+        <source>&amp;Find ...</source>
+        <translation>Pr&amp;ocurar ...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Pavimento</translation>
+    </message>
+    <message>
+        <source>&amp;Formulas ...</source>
+        <translation>Fór&amp;mulas ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francês</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles</source>
+        <translation>&amp;Perfis de frequência</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles ...</source>
+        <translation>&amp;Perfis de frequência ...</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Alemão</translation>
+    </message>
+    <message>
+        <source>&amp;Heap Status</source>
+        <translation>Estado da &amp;heap</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Horas</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions ...</source>
+        <translation>&amp;Instruções ...</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventário</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverter seleção</translation>
+    </message>
+    <message>
+        <source>&amp;Investments ...</source>
+        <translation>&amp;Investimentos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock / Unlock Level</source>
+        <translation>B&amp;loquear / desbloquear nível</translation>
+    </message>
+    <message>
+        <source>&amp;Log on as Other User ...</source>
+        <translation>&amp;Iniciar sessão como outro utilizador ...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual (Detailed User Guide) ...</source>
+        <translation>&amp;Manual (guia do utilizador detalhado) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Materials ...</source>
+        <translation>&amp;Materiais ...</translation>
+    </message>
+    <message>
+        <source>&amp;Methods ...</source>
+        <translation>&amp;Métodos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutos</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norueguês</translation>
+    </message>
+    <message>
+        <source>&amp;Object Sets ...</source>
+        <translation>Conjuntos de &amp;objetos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Objects ...</source>
+        <translation>&amp;Objetos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Opções ...</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor Tasks</source>
+        <translation>Tarefas &amp;exteriores</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Period Definitions ...</source>
+        <translation>&amp;Definições de períodos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Personel</source>
+        <translation>Pesso&amp;al</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Português</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primir</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Screen</source>
+        <translation>Imprimir &amp;ecrã</translation>
+    </message>
+    <message>
+        <source>&amp;Program Folder ...</source>
+        <translation>Pasta do p&amp;rograma ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Control</source>
+        <translation>Controlo de &amp;qualidade</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles</source>
+        <translation>Perfis de &amp;qualidade</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles ...</source>
+        <translation>Perfis de &amp;qualidade ...</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate ...</source>
+        <translation>&amp;Recalcular ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Guest</source>
+        <translation>Convidado &amp;remoto</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Substituir...</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generator ...</source>
+        <translation>&amp;Gerador de relatórios ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resultfields ...</source>
+        <translation>Campos de &amp;resultado ...</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Defaults</source>
+        <translation>Recuperar pre&amp;definições</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups</source>
+        <translation>&amp;Grupos de salas</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups ...</source>
+        <translation>&amp;Grupos de salas ...</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Mode</source>
+        <translation>Modo de &amp;seleção</translation>
+    </message>
+    <message>
+        <source>&amp;Send E-mail ...</source>
+        <translation>&amp;Enviar e-mail ...</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles</source>
+        <translation>Perfis de &amp;serviço</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles ...</source>
+        <translation>Perfis de &amp;serviço ...</translation>
+    </message>
+    <message>
+        <source>&amp;Several Rounds</source>
+        <translation>&amp;Várias rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets</source>
+        <translation>&amp;Folhas</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementary Tasks</source>
+        <translation>Tarefas &amp;suplementares</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Sueco</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;System Options ...</source>
+        <translation>Opções do s&amp;istema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Table</source>
+        <translation>&amp;Tabela de tempos</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;User Administration ...</source>
+        <translation>&amp;Administração de utilizadores ...</translation>
+    </message>
+    <message>
+        <source>&amp;Userdatabase Folder ...</source>
+        <translation>Pasta da base de dados de utili&amp;zadores ...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Parede</translation>
+    </message>
+    <message>
+        <source>&amp;Weekplanning ...</source>
+        <translation>Pla&amp;neamento semanal ...</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não é uma data e tempo válidos</translation>
     </message>
     <message>
         <source>'%1' is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não é um valor decimal válido</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>'No cleaning'</source>
+        <translation>'Sem limpeza'</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -120,8 +558,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>2 times a year</source>
+        <translation>2 vezes por ano</translation>
+    </message>
+    <message>
         <source>2 weeks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 times a year</source>
+        <translation>3 vezes por ano</translation>
     </message>
     <message>
         <source>3 weeks</source>
@@ -132,12 +578,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>4 times a year</source>
+        <translation>4 vezes por ano</translation>
+    </message>
+    <message>
         <source>4 weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 times a year</source>
+        <translation>6 vezes por ano</translation>
     </message>
     <message>
         <source>600 dpi</source>
@@ -153,43 +607,135 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Não existe &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</source>
+        <translation>Está disponível uma nova versão do Kalvora: %1&#13;
+&#13;
+Pretende transferi-la agora?</translation>
     </message>
     <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Abort</source>
+        <translation>Abortar</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept only one drawn "room" per registration.</source>
+        <translation>Aceitar só uma "sala" desenhada por registo.</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access level information for current user:</source>
+        <translation>Informação do nível de acesso do utilizador atual:</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nível de acesso:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Active period</source>
+        <translation>Período ativo</translation>
+    </message>
+    <message>
         <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo com dias/semanas/meses reais</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add Child</source>
+        <translation>Adicionar subnível</translation>
+    </message>
+    <message>
+        <source>Add Free Text Line To Selected</source>
+        <translation>Adicionar linha de texto livre aos selecionados</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add Note Line To Selected</source>
+        <translation>Adicionar linha de nota aos selecionados</translation>
+    </message>
+    <message>
         <source>Add Risc Points</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Adicionar filial</translation>
+    </message>
+    <message>
+        <source>Add build.grp.</source>
+        <translation>Adicionar grp. edif.</translation>
+    </message>
+    <message>
+        <source>Add build.part</source>
+        <translation>Adicionar parte edif.</translation>
+    </message>
+    <message>
+        <source>Add building</source>
+        <translation>Adicionar edifício</translation>
+    </message>
+    <message>
+        <source>Add country</source>
+        <translation>Adicionar país</translation>
+    </message>
+    <message>
+        <source>Add cust.grp.</source>
+        <translation>Adicionar grp. clientes</translation>
+    </message>
+    <message>
+        <source>Add cust.part</source>
+        <translation>Adicionar parte cliente</translation>
+    </message>
+    <message>
+        <source>Add customer</source>
+        <translation>Adicionar cliente</translation>
+    </message>
+    <message>
+        <source>Add floor</source>
+        <translation>Adicionar piso</translation>
+    </message>
+    <message>
+        <source>Add flr.grp.</source>
+        <translation>Adicionar grp. pisos</translation>
+    </message>
+    <message>
+        <source>Add flr.part</source>
+        <translation>Adicionar parte piso</translation>
+    </message>
+    <message>
+        <source>Add free text</source>
+        <translation>Adicionar texto livre</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -200,8 +746,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add note</source>
+        <translation>Adicionar nota</translation>
+    </message>
+    <message>
         <source>Add object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add region</source>
+        <translation>Adicionar região</translation>
+    </message>
+    <message>
+        <source>Add space</source>
+        <translation>Adicionar sala</translation>
+    </message>
+    <message>
+        <source>Add space grp.</source>
+        <translation>Adicionar grp. salas</translation>
+    </message>
+    <message>
+        <source>Add space part</source>
+        <translation>Adicionar parte sala</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +776,26 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Requirements</source>
+        <translation>Requisitos adicionais</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administração</translation>
+    </message>
+    <message>
+        <source>Administration Tools</source>
+        <translation>Ferramentas de administração</translation>
+    </message>
+    <message>
+        <source>Adresses</source>
+        <translation>Moradas</translation>
+    </message>
+    <message>
+        <source>Adresses-tab visible?</source>
+        <translation>Separador de moradas visível?</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -240,6 +826,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All periods</source>
+        <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>Allocated: %1   Free:%2</source>
+        <translation>Alocado: %1   Livre:%2</translation>
+    </message>
+    <message>
+        <source>Alt. program %1</source>
+        <translation>Programa alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P1: xxx) ...</source>
+        <translation>Códigos de programa alt. (P1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P2: xxx) ...</source>
+        <translation>Códigos de programa alt. (P2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P3: xxx) ...</source>
+        <translation>Códigos de programa alt. (P3: xxx) ...</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -256,32 +866,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternate SQL User-DB Name</source>
+        <translation>Nome alternativo da base de dados de utilizadores SQL</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Amount:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want do search (and expand) on ALL customers?</source>
+        <translation>Tem a certeza de que pretende procurar (e expandir) em TODOS os clientes?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want expand ALL customers?</source>
+        <translation>Tem a certeza de que pretende expandir TODOS os clientes?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this adress?</source>
+        <translation>Tem a certeza de que pretende eliminar esta morada?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this contact?</source>
+        <translation>Tem a certeza de que pretende eliminar este contacto?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this digitizer profile?</source>
+        <translation>Tem a certeza de que pretende eliminar este perfil de digitalizador?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
@@ -304,9 +942,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este objeto&#13;
+e os elementos associados?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,7 +968,45 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure that you want to load other user's option settings?</source>
+        <translation>Tem a certeza de que pretende carregar as opções de outro utilizador?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Tem a certeza de que pretende mover este objeto&#13;
+e os elementos associados?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to print this screen?</source>
+        <translation>Tem a certeza de que pretende imprimir este ecrã?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the customer-database?</source>
+        <translation>Tem a certeza de que pretende reparar a base de dados de clientes?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the user-database?</source>
+        <translation>Tem a certeza de que pretende reparar a base de dados de utilizadores?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset all option setup to default?</source>
+        <translation>Tem a certeza de que pretende repor todas as opções para as predefinições?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset workstate for all customer related levels?</source>
+        <translation>Tem a certeza de que pretende repor o estado de trabalho de todos os níveis do cliente?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</source>
+        <translation>Tem a certeza de que pretende definir o estado de trabalho "pronto para importação de atualização" em todos os níveis do cliente?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</source>
+        <translation>Tem a certeza de que pretende definir/substituir o número de porta de todos os níveis selecionados pelo id/índice registado?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,8 +1043,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based time data</source>
+        <translation>Dados de tempo por área</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Cursor de seta</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,8 +1067,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign basismodel:</source>
+        <translation>Atribuir modelo base:</translation>
+    </message>
+    <message>
+        <source>Assign department:</source>
+        <translation>Atribuir departamento:</translation>
+    </message>
+    <message>
+        <source>Assign quality profile:</source>
+        <translation>Atribuir perfil de qualidade:</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign serviceprofile:</source>
+        <translation>Atribuir perfil de serviço:</translation>
+    </message>
+    <message>
+        <source>Assign workplan:</source>
+        <translation>Atribuir plano de trabalho:</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -418,24 +1123,130 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic Log-in</source>
+        <translation>Início de sessão automático</translation>
+    </message>
+    <message>
+        <source>Automatic Log-in:</source>
+        <translation>Início de sessão automático:</translation>
+    </message>
+    <message>
+        <source>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</source>
+        <translation>Início de sessão automático com o ID e a palavra-passe introduzidos.&#13;
+O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessão definida na instalação.&#13;
+&#13;
+(Lembre-se de ativar!)</translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic log-in activated...</source>
+        <translation>Início de sessão automático ativado...</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an door no. on creation.</source>
+        <translation>Sugerir automaticamente um n.º de porta ao criar.</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an id on creation of rooms.</source>
+        <translation>Sugerir automaticamente um id ao criar salas.</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'delete' actions...</source>
+        <translation>Aceitar automaticamente ações de 'eliminar'...</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'drag and drop' actions...</source>
+        <translation>Aceitar automaticamente ações de 'arrastar e largar'...</translation>
+    </message>
+    <message>
+        <source>Automatically get all the connected methods.</source>
+        <translation>Obter automaticamente todos os métodos ligados.</translation>
+    </message>
+    <message>
+        <source>Automatically get the 'standard methods'.</source>
+        <translation>Obter automaticamente os 'métodos padrão'.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatização</translation>
+    </message>
+    <message>
+        <source>Automation, Other.........</source>
+        <translation>Automatização, outros.........</translation>
+    </message>
+    <message>
+        <source>Automation, other</source>
+        <translation>Automatização, outros</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Custos médios diários</translation>
+    </message>
+    <message>
+        <source>Average daily costs_Short</source>
+        <translation>Custos méd. diários</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo médio diário</translation>
+    </message>
+    <message>
+        <source>Average daily time/costs</source>
+        <translation>Tempo/custos médios diários</translation>
+    </message>
+    <message>
+        <source>Average daily working area, #</source>
+        <translation>Área de trabalho média diária, #</translation>
+    </message>
+    <message>
+        <source>Avg. daily time</source>
+        <translation>Tempo méd. diário</translation>
+    </message>
+    <message>
+        <source>Axis, Grids and Guidelines</source>
+        <translation>Eixos, grelhas e guias</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Backup amounts</source>
+        <translation>Quantidade de cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Backup sets</source>
+        <translation>Conjuntos de cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
         <source>Basis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basis &amp;Models</source>
+        <translation>Modelos &amp;base</translation>
+    </message>
+    <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Modelos base</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Conjunto base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -466,6 +1277,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +1301,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blending (fade):</source>
+        <translation>Esbatimento (fade):</translation>
+    </message>
+    <message>
+        <source>Blending functionality</source>
+        <translation>Funcionalidade de esbatimento</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,16 +1325,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Building number</source>
+        <translation>Número do edifício</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edifícios</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAD - Axis, Grids and Guidelines.....</source>
+        <translation>CAD - eixos, grelhas e guias.....</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Desenho CAD:</translation>
     </message>
     <message>
         <source>CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CAD Options.........</source>
+        <translation>Opções CAD.........</translation>
+    </message>
+    <message>
+        <source>CAD options</source>
+        <translation>Opções CAD</translation>
+    </message>
+    <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums...</source>
+        <translation>A calcular somas acumuladas...</translation>
+    </message>
+    <message>
+        <source>Calculate Areas On / Off (Professional / Draft)</source>
+        <translation>Calcular áreas ligado/desligado (profissional / rascunho)</translation>
+    </message>
+    <message>
+        <source>Calculate level when changed and saved.</source>
+        <translation>Calcular o nível quando alterado e guardado.</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +1379,10 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
+        <translation>Não é possível mover o nível selecionado. Tem o mesmo ID de utilizador que outro em "Novo superior".</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -535,15 +1398,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o ficheiro "%1". %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro "%1". %2</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps lock: ON</source>
+        <translation>Caps Lock: LIGADO</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -562,12 +1429,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Connection Info</source>
+        <translation>Alterar informação de ligação</translation>
+    </message>
+    <message>
+        <source>Change Customerdatabase</source>
+        <translation>Mudar base de dados de clientes</translation>
+    </message>
+    <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Pass&amp;word</source>
+        <translation>Alterar pala&amp;vra-passe</translation>
+    </message>
+    <message>
+        <source>Change Time &amp;Format</source>
+        <translation>Alterar &amp;formato de tempo</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar formato de tempo</translation>
+    </message>
+    <message>
+        <source>Change User&amp;database ...</source>
+        <translation>Mudar base de dados de &amp;utilizadores ...</translation>
+    </message>
+    <message>
+        <source>Change User-database</source>
+        <translation>Mudar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Change User-database (Current: %1)</source>
+        <translation>Mudar base de dados de utilizadores (atual: %1)</translation>
+    </message>
+    <message>
+        <source>Change User-database (Server)  (Current: %1)</source>
+        <translation>Mudar base de dados de utilizadores (servidor)  (atual: %1)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -582,12 +1481,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change format</source>
+        <translation>Alterar formato</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change or Create a New Customerdatabase</source>
+        <translation>Mudar ou criar uma nova base de dados de clientes</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar o índice do utilizador</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
@@ -598,12 +1505,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change value</source>
+        <translation>Alterar valor</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
+        <translation>Verificar HKEY_CLASSES_ROOT quanto a enumeradores SQLOLEDB</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Checking data...</source>
+        <translation>A verificar os dados...</translation>
+    </message>
+    <message>
+        <source>Checking website for updates.  Please wait...</source>
+        <translation>A procurar atualizações no site.  Aguarde...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -615,7 +1542,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como tratar a inserção do elemento:</translation>
     </message>
     <message>
         <source>Circ.</source>
@@ -634,8 +1561,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Dias de limpeza</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear Workstate</source>
+        <translation>Limpar estado de trabalho</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (Customer and all sub levels)</source>
+        <translation>Limpar estado de trabalho (cliente e todos os subníveis)</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (incl. sub levels)</source>
+        <translation>Limpar estado de trabalho (incl. subníveis)</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -650,12 +1593,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cmin</source>
+        <translation>Cmin</translation>
+    </message>
+    <message>
+        <source>Cmin - Centi minutes</source>
+        <translation>Cmin - centiminutos</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Recolher</translation>
     </message>
     <message>
         <source>Color</source>
@@ -672,6 +1627,10 @@ from DXF layer:</source>
     <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Com Port</source>
@@ -691,15 +1650,59 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirm to save the changes to the properties?</source>
+        <translation>Confirma que pretende guardar as alterações às propriedades?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Tipos de contacto</translation>
+    </message>
+    <message>
+        <source>Contact-tab visible?</source>
+        <translation>Separador de contactos visível?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy (and overwrite) doornumber</source>
+        <translation>Copiar (e substituir) número de porta</translation>
+    </message>
+    <message>
+        <source>Copy Methods From PlanType %1</source>
+        <translation>Copiar métodos do tipo de plano %1</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy PlanTypes</source>
+        <translation>Copiar tipos de plano</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -718,6 +1721,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy selected levels id to (door)number</source>
+        <translation>Copiar o id dos níveis selecionados para o número (de porta)</translation>
+    </message>
+    <message>
         <source>Copy selected time data to all other time columns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,11 +1738,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>A copiar</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>A copiar... (prima Esc para cancelar)</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -755,27 +1762,157 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks</source>
+        <translation>Custos por 2 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks_Short</source>
+        <translation>Custos/2 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks</source>
+        <translation>Custos por 3 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks_Short</source>
+        <translation>Custos/3 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks</source>
+        <translation>Custos por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks_Short</source>
+        <translation>Custos/4 semanas</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday</source>
+        <translation>Custos por dia de limpeza</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday_Short</source>
+        <translation>Custos/dia limp.</translation>
+    </message>
+    <message>
+        <source>Costs per half year</source>
+        <translation>Custos por semestre</translation>
+    </message>
+    <message>
+        <source>Costs per half year_Short</source>
+        <translation>Custos/semestre</translation>
+    </message>
+    <message>
+        <source>Costs per month</source>
+        <translation>Custos por mês</translation>
+    </message>
+    <message>
+        <source>Costs per month_Short</source>
+        <translation>Custos/mês</translation>
+    </message>
+    <message>
+        <source>Costs per period</source>
+        <translation>Custos por período</translation>
+    </message>
+    <message>
+        <source>Costs per period_Short</source>
+        <translation>Custos/período</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year</source>
+        <translation>Custos por trimestre</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year_Short</source>
+        <translation>Custos/trimestre</translation>
+    </message>
+    <message>
+        <source>Costs per week</source>
+        <translation>Custos por semana</translation>
+    </message>
+    <message>
+        <source>Costs per week_Short</source>
+        <translation>Custos/semana</translation>
+    </message>
+    <message>
+        <source>Costs per year</source>
+        <translation>Custos por ano</translation>
+    </message>
+    <message>
+        <source>Costs per year_Short</source>
+        <translation>Custos/ano</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
+        <translation>Não foi possível ligar ao servidor web ao procurar atualizações.&#13;
+Desative a procura automática de atualizações nas definições do sistema, se isto acontecer em cada arranque do programa.</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server...</source>
+        <translation>Não foi possível ligar ao servidor web...</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Count All Dublets</source>
+        <translation>Contar todos os duplicados</translation>
+    </message>
+    <message>
+        <source>Count Dublets Of Selected Unique ID</source>
+        <translation>Contar duplicados do ID único selecionado</translation>
     </message>
     <message>
         <source>Counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado neste ponto</translation>
     </message>
     <message>
         <source>Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Create new Adress</source>
+        <translation>Criar nova morada</translation>
+    </message>
+    <message>
+        <source>Create new Contact</source>
+        <translation>Criar novo contacto</translation>
+    </message>
+    <message>
+        <source>Create new Object</source>
+        <translation>Criar novo objeto</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Created: %1</source>
+        <translation>Criado: %1</translation>
+    </message>
+    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Creating customer record from default data...</source>
+        <translation>A criar o registo do cliente a partir dos dados predefinidos...</translation>
+    </message>
+    <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critérios</translation>
+    </message>
+    <message>
+        <source>Cross cursor</source>
+        <translation>Cursor em cruz</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
@@ -783,15 +1920,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current DB:</source>
+        <translation>BD atual:</translation>
+    </message>
+    <message>
+        <source>Current DB: %1</source>
+        <translation>BD atual: %1</translation>
+    </message>
+    <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Conjunto de modelo base atual:</translation>
+    </message>
+    <message>
+        <source>Current connection to digitizer:</source>
+        <translation>Ligação atual ao digitalizador:</translation>
+    </message>
+    <message>
+        <source>Current location:</source>
+        <translation>Localização atual:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1963,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current userdatabase information:</source>
+        <translation>Informação da base de dados de utilizadores atual:</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Centro de correção de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,24 +1983,128 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Opções do cliente</translation>
+    </message>
+    <message>
+        <source>Customer are missing needed connections</source>
+        <translation>Faltam ligações necessárias ao cliente</translation>
+    </message>
+    <message>
+        <source>Customer database:
+%1</source>
+        <translation>Base de dados de clientes:
+%1</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Número do cliente</translation>
+    </message>
+    <message>
+        <source>Customer related costs</source>
+        <translation>Custos relacionados com o cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cortar... (prima Esc para cancelar)</translation>
+    </message>
+    <message>
+        <source>D&amp;rawing</source>
+        <translation>Dese&amp;nho</translation>
+    </message>
+    <message>
+        <source>D&amp;utch</source>
+        <translation>Neer&amp;landês</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFINIÇÕES PREDEFINIDAS</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAR</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Diária</translation>
+    </message>
+    <message>
+        <source>Darken selected levels while grid is on.</source>
+        <translation>Escurecer os níveis selecionados enquanto a grelha estiver ativa.</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</source>
+        <translation>Os dados são movidos para outro cliente ou outra relação.&#13;
+A relação com os dados de departamento e de plano de trabalho perder-se-á !!!&#13;
+&#13;
+OS DADOS SÃO COPIADOS: para garantir que não ficam danificados, copiamo-los em vez de os mover.&#13;
+Elimine depois os dados originais.&#13;
+&#13;
+Tem a certeza de que pretende mover estes dados&#13;
+e os elementos associados?</translation>
+    </message>
+    <message>
+        <source>Database Object Information</source>
+        <translation>Informação do objeto da base de dados</translation>
+    </message>
+    <message>
+        <source>Database Options - Contacts.........</source>
+        <translation>Opções da base de dados - contactos.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Furnish levels.........</source>
+        <translation>Opções da base de dados - níveis de mobiliário.........</translation>
+    </message>
+    <message>
+        <source>Database Options - ISO codes.........</source>
+        <translation>Opções da base de dados - códigos ISO.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Symbol Layers.........</source>
+        <translation>Opções da base de dados - camadas de símbolos.........</translation>
+    </message>
+    <message>
+        <source>Database Options.........</source>
+        <translation>Opções da base de dados.........</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Ferramenta de reparação da base de dados</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Opções da base de dados</translation>
+    </message>
+    <message>
+        <source>Date mask</source>
+        <translation>Máscara de data</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Dia(s)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -839,7 +2112,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Default &amp;Customer Options ...</source>
+        <translation>Opções predefinidas do &amp;cliente ...</translation>
+    </message>
+    <message>
+        <source>Default &amp;User Options ...</source>
+        <translation>Opções predefinidas do &amp;utilizador ...</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -863,19 +2148,89 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete ALL drawing data on selected room(s)</source>
+        <translation>Eliminar TODOS os dados de desenho da(s) sala(s) selecionada(s)</translation>
+    </message>
+    <message>
+        <source>Delete Drawing</source>
+        <translation>Eliminar desenho</translation>
+    </message>
+    <message>
+        <source>Delete Last Point</source>
+        <translation>Eliminar último ponto</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selecionados</translation>
+    </message>
+    <message>
+        <source>Delete Specific Note Line From Selected</source>
+        <translation>Eliminar linha de nota específica dos selecionados</translation>
+    </message>
+    <message>
+        <source>Delete all objects of the %1 marked levels? This cannot be undone.</source>
+        <translation>Eliminar todos os objetos dos %1 níveis marcados? Esta ação não pode ser anulada.</translation>
+    </message>
+    <message>
+        <source>Delete comment information</source>
+        <translation>Eliminar informação de comentário</translation>
+    </message>
+    <message>
+        <source>Delete current selected Adress</source>
+        <translation>Eliminar a morada selecionada</translation>
+    </message>
+    <message>
+        <source>Delete current selected Contact</source>
+        <translation>Eliminar o contacto selecionado</translation>
+    </message>
+    <message>
+        <source>Delete current selected object</source>
+        <translation>Eliminar o objeto selecionado</translation>
+    </message>
+    <message>
+        <source>Delete free text information</source>
+        <translation>Eliminar informação de texto livre</translation>
+    </message>
+    <message>
+        <source>Delete last point</source>
+        <translation>Eliminar o último ponto</translation>
+    </message>
+    <message>
+        <source>Delete lines from the selected room(s)</source>
+        <translation>Eliminar linhas da(s) sala(s) selecionada(s)</translation>
+    </message>
+    <message>
+        <source>Delete specific free drawing text line from selected</source>
+        <translation>Eliminar linha específica de texto livre do desenho dos selecionados</translation>
+    </message>
+    <message>
+        <source>Delete text from selected room(s)</source>
+        <translation>Eliminar texto da(s) sala(s) selecionada(s)</translation>
+    </message>
+    <message>
+        <source>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</source>
+        <translation>Elimina os dados de desenho dos níveis selecionados,&#13;
+mesmo que não esteja no separador Desenho.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>A eliminar</translation>
     </message>
     <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.</source>
+        <translation>Dep.</translation>
     </message>
     <message>
         <source>Department</source>
@@ -884,6 +2239,22 @@ from DXF layer:</source>
     <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department Type Name Settings</source>
+        <translation>Definições dos nomes de tipo de departamento</translation>
+    </message>
+    <message>
+        <source>Department data</source>
+        <translation>Dados de departamento</translation>
+    </message>
+    <message>
+        <source>Department related costs</source>
+        <translation>Custos relacionados com o departamento</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -898,12 +2269,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deve&amp;loper</source>
+        <translation>Progra&amp;mador</translation>
+    </message>
+    <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digiti&amp;zer Active / ON</source>
+        <translation>Digiti&amp;zer ativo / LIGADO</translation>
+    </message>
+    <message>
+        <source>Digitizer</source>
+        <translation>Digitalizador</translation>
+    </message>
+    <message>
+        <source>Digitizer Settings</source>
+        <translation>Definições do digitalizador</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -915,15 +2306,51 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições do digitalizador</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Diretório</translation>
+    </message>
+    <message>
+        <source>Disabled, no syncronization</source>
+        <translation>Desativado, sem sincronização</translation>
+    </message>
+    <message>
+        <source>Disables the blending on "slow" computers.</source>
+        <translation>Desativa o esbatimento em computadores "lentos".</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Display the room texts (On/Off)</source>
+        <translation>Mostrar os textos de sala (ligado/desligado)</translation>
+    </message>
+    <message>
+        <source>Displayed time format.........</source>
+        <translation>Formato de tempo mostrado.........</translation>
+    </message>
+    <message>
+        <source>Displayed time/costs formats</source>
+        <translation>Formatos de tempo/custos mostrados</translation>
+    </message>
+    <message>
+        <source>Distribution &amp;Key ...</source>
+        <translation>Chave de distrib&amp;uição ...</translation>
+    </message>
+    <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero</translation>
+    </message>
+    <message>
+        <source>Do not automatically connect any methods.</source>
+        <translation>Não ligar automaticamente nenhum método.</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -934,8 +2361,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do&amp;wnload ...</source>
+        <translation>&amp;Transferir ...</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't recalulate</source>
+        <translation>Não recalcular</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,15 +2386,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar o objeto</translation>
+    </message>
+    <message>
+        <source>Don't show any warning</source>
+        <translation>Não mostrar nenhum aviso</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente.</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Concluído...</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Download NOT OK</source>
+        <translation>Transferência NÃO OK</translation>
+    </message>
+    <message>
+        <source>Download OK</source>
+        <translation>Transferência OK</translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation>Transferir?</translation>
+    </message>
+    <message>
+        <source>Downloading file %1 of %2 ...</source>
+        <translation>A transferir o ficheiro %1 de %2 ...</translation>
+    </message>
+    <message>
+        <source>Downloading file: %1...</source>
+        <translation>A transferir o ficheiro: %1...</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -967,11 +2434,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing format</source>
+        <translation>Formato de desenho</translation>
     </message>
     <message>
         <source>Drawing name:</source>
@@ -986,6 +2457,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
         <source>Dsr output flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,16 +2469,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>E&amp;xport To Excel ...</source>
+        <translation>Exportar para E&amp;xcel ...</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXPAND ALL</source>
+        <translation>EXPANDIR TUDO</translation>
+    </message>
+    <message>
+        <source>Ec&amp;onomy</source>
+        <translation>Ec&amp;onomia</translation>
+    </message>
+    <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economia:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Grid</source>
+        <translation>Editar grelha</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +2533,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enhanced Metafile (EMF)</source>
+        <translation>Enhanced Metafile (EMF)</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error changing Alternate SQL User-DB Name!</source>
+        <translation>Erro ao alterar o nome alternativo da base de dados de utilizadores SQL!</translation>
+    </message>
+    <message>
+        <source>Error color, general errors in input/output</source>
+        <translation>Cor de erro, erros gerais de entrada/saída</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1051,7 +2562,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na importação.</translation>
+    </message>
+    <message>
+        <source>Error in size selection</source>
+        <translation>Erro na seleção do tamanho</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1063,19 +2578,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error loading list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista!</translation>
+    </message>
+    <message>
+        <source>Error translating the code!</source>
+        <translation>Erro ao traduzir o código!</translation>
     </message>
     <message>
         <source>Error undoing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao anular!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>A cada 14 dias</translation>
+    </message>
+    <message>
+        <source>Every 2nd day</source>
+        <translation>Dia sim, dia não</translation>
+    </message>
+    <message>
+        <source>Every 2nd period</source>
+        <translation>A cada 2 períodos</translation>
+    </message>
+    <message>
+        <source>Every 3rd period</source>
+        <translation>A cada 3 períodos</translation>
+    </message>
+    <message>
+        <source>Every 4th period</source>
+        <translation>A cada 4 períodos</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1090,6 +2629,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expires at:</source>
+        <translation>Expira em:</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
         <source>Export CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,12 +2649,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Database Options...</source>
+        <translation>Exportar opções da base de dados...</translation>
+    </message>
+    <message>
+        <source>Export System Options...</source>
+        <translation>Exportar opções do sistema...</translation>
+    </message>
+    <message>
+        <source>Export User Options...</source>
+        <translation>Exportar opções do utilizador...</translation>
+    </message>
+    <message>
+        <source>Export database options</source>
+        <translation>Exportar opções da base de dados</translation>
+    </message>
+    <message>
+        <source>Export system options</source>
+        <translation>Exportar opções do sistema</translation>
+    </message>
+    <message>
         <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expose</source>
+        <translation>Destacar</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External drawings ...</source>
+        <translation>Desenhos externos ...</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
@@ -1118,28 +2693,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FAILED !!!</source>
+        <translation>FALHOU !!!</translation>
+    </message>
+    <message>
+        <source>FTE</source>
+        <translation>FTE</translation>
+    </message>
+    <message>
+        <source>FTE - Full-time Equivalent</source>
+        <translation>FTE - equivalente a tempo inteiro</translation>
+    </message>
+    <message>
+        <source>FTE: Full-time equivalent</source>
+        <translation>FTE: Equivalente a tempo inteiro</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a chave %1</translation>
     </message>
     <message>
         <source>Failed to delete key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar a chave %1</translation>
     </message>
     <message>
         <source>Failed to delete value '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar o valor '%1'</translation>
     </message>
     <message>
         <source>Failed to save the registry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o ficheiro de registo</translation>
     </message>
     <message>
         <source>Failed to set data for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir os dados de '%1'</translation>
     </message>
     <message>
         <source>False</source>
@@ -1148,6 +2739,42 @@ from DXF layer:</source>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: %1</source>
+        <translation>Versão do ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Find &amp;All</source>
+        <translation>Procurar to&amp;dos</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Procurar se&amp;guinte</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Procurar 'utilizadores inativos'</translation>
+    </message>
+    <message>
+        <source>Find F&amp;irst</source>
+        <translation>Procurar &amp;primeiro</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>Procurar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Find file</source>
+        <translation>Procurar ficheiro</translation>
+    </message>
+    <message>
+        <source>Fix "Unique ID" Problems On Customer</source>
+        <translation>Corrigir problemas de "ID único" no cliente</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1178,8 +2805,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor info-tab visible?</source>
+        <translation>Separador de info de pavimento visível?</translation>
+    </message>
+    <message>
+        <source>Floor number</source>
+        <translation>Número do piso</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Pisos</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1206,12 +2845,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Caminho da pasta</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Tipos de letra</translation>
+    </message>
+    <message>
+        <source>For Period(s)</source>
+        <translation>Para período(s)</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por exemplo, se um desenho for eliminado e a sala for eliminada depois.</translation>
+    </message>
+    <message>
+        <source>Force Changing "Unique ID" on Selected Levels</source>
+        <translation>Forçar alteração do "ID único" nos níveis selecionados</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1220,6 +2875,14 @@ from DXF layer:</source>
     <message>
         <source>Formula...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1 &#13;
+&#13;
+</source>
+        <translation>Encontrado: %1 &#13;
+&#13;
+</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,6 +2909,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Freq&amp;uency Table</source>
+        <translation>Tabela de &amp;frequências</translation>
+    </message>
+    <message>
         <source>Freq.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,16 +2921,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency &amp;Table ...</source>
+        <translation>Tabela de &amp;frequências ...</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de frequência</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols</source>
+        <translation>Símbolos de frequência</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols.........</source>
+        <translation>Símbolos de frequência.........</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de frequências</translation>
     </message>
     <message>
         <source>Frequency profile</source>
@@ -1272,6 +2951,14 @@ from DXF layer:</source>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From other user</source>
+        <translation>De outro utilizador</translation>
+    </message>
+    <message>
+        <source>Full Collaps</source>
+        <translation>Recolher tudo</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1284,6 +2971,10 @@ from DXF layer:</source>
     <message>
         <source>Furnish level time</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish levels</source>
+        <translation>Níveis de mobiliário</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1306,8 +2997,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General Options.........</source>
+        <translation>Opções gerais.........</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Opções gerais</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Started (&amp;Quick Guide) ...</source>
+        <translation>Introdução (&amp;guia rápido) ...</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Graphic Symbols</source>
+        <translation>Símbolos gráficos</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1316,6 +3027,10 @@ from DXF layer:</source>
     <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Grelhas</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1346,11 +3061,19 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>H:M:&amp;S</source>
+        <translation>H:M:&amp;S</translation>
+    </message>
+    <message>
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header text</source>
+        <translation>Cabeçalho</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -1362,31 +3085,63 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide Deleted Levels</source>
+        <translation>Ocultar níveis eliminados</translation>
+    </message>
+    <message>
+        <source>Hide Time</source>
+        <translation>Tempo de ocultação</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint and information line</source>
+        <translation>Linha de dicas e informação</translation>
+    </message>
+    <message>
+        <source>Home&amp;page ...</source>
+        <translation>Página ini&amp;cial ...</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hours per week</source>
+        <translation>Horas por semana</translation>
+    </message>
+    <message>
+        <source>Hrs - Hours</source>
+        <translation>Hrs - horas</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar ...</translation>
+    </message>
+    <message>
+        <source>I&amp;nactivate / Activate Level</source>
+        <translation>I&amp;nativar / ativar nível</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1405,6 +3160,26 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ISO Codes...</source>
+        <translation>Códigos ISO...</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>Códigos ISO</translation>
+    </message>
+    <message>
+        <source>ISO-code</source>
+        <translation>Código ISO</translation>
+    </message>
+    <message>
+        <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
+        <translation>Se o efeito de esbatimento (fading) estiver a tornar o Kalvora mais lento, desative-o aqui.</translation>
+    </message>
+    <message>
+        <source>Ikke alle ok !</source>
+        <translation>Nem todos ok !</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,7 +3189,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema imperial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1437,12 +3212,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Database Options...</source>
+        <translation>Importar opções da base de dados...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import System Fonts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Options...</source>
+        <translation>Importar opções do sistema...</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
@@ -1457,12 +3240,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import User Options...</source>
+        <translation>Importar opções do utilizador...</translation>
+    </message>
+    <message>
         <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import database options</source>
+        <translation>Importar opções da base de dados</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system options</source>
+        <translation>Importar opções do sistema</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1490,19 +3285,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Incorrect object header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho de objeto incorreto.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>Info:</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação!</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informação:</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,12 +3324,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Iniciais</translation>
+    </message>
+    <message>
+        <source>Inits.:</source>
+        <translation>Iniciais:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code' for user %1:</source>
+        <translation>Introduza o 'Código do dia' do utilizador %1:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code':</source>
+        <translation>Introduza o 'Código do dia':</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input the alternate SQL User-DB name:</source>
+        <translation>Introduza o nome alternativo da base de dados de utilizadores SQL:</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1538,7 +3369,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>A inserir</translation>
     </message>
     <message>
         <source>Inserting rules</source>
@@ -1546,7 +3377,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>A inserir... (prima Esc para cancelar)</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -1566,7 +3397,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de inteiro excedida</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -1578,11 +3409,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido para codificação de data</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido para codificação de tempo</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
@@ -1590,11 +3421,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados inválido para '%1'</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação de vírgula flutuante inválida</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -1605,6 +3436,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invert Selection (&amp;Only Rooms)</source>
+        <translation>Inve&amp;rter seleção (só salas)</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,9 +3448,69 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>Issued at:</source>
+        <translation>Emitido em:</translation>
+    </message>
+    <message>
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora %1</source>
+        <translation>Kalvora %1</translation>
+    </message>
+    <message>
+        <source>Kalvora - Policy Editor</source>
+        <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora Policy Editor</source>
+        <translation>Kalvora Policy Editor</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Indicadores:</translation>
+    </message>
+    <message>
+        <source>Key info</source>
+        <translation>Info principal</translation>
+    </message>
+    <message>
+        <source>LOGIN !!!</source>
+        <translation>LOGIN !!!</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Last changed: %1</source>
+        <translation>Última alteração: %1</translation>
+    </message>
+    <message>
+        <source>Last search:	%1 days ago</source>
+        <translation>Última procura:	Há %1 dias</translation>
+    </message>
+    <message>
+        <source>Last search:	Today</source>
+        <translation>Última procura:	Hoje</translation>
+    </message>
+    <message>
+        <source>Last search:	Yesterday</source>
+        <translation>Última procura:	Ontem</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1646,16 +3541,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level &amp;Graphics Properties</source>
+        <translation>Propriedades dos &amp;gráficos de nível</translation>
+    </message>
+    <message>
+        <source>Level And Tab Options.........</source>
+        <translation>Opções de nível e separadores.........</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Dados de nível:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de nível</translation>
+    </message>
+    <message>
+        <source>Level Graphics Tools</source>
+        <translation>Ferramentas de gráficos de nível</translation>
+    </message>
+    <message>
+        <source>Level Instructions...</source>
+        <translation>Instruções do nível...</translation>
+    </message>
+    <message>
+        <source>Level Maintenance</source>
+        <translation>Manutenção do nível</translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level and tab options</source>
+        <translation>Opções de nível e separadores</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Dados de nível</translation>
+    </message>
+    <message>
+        <source>Level graphics part size must be between 1 and 50.000 cm</source>
+        <translation>O tamanho de uma parte dos gráficos de nível tem de estar entre 1 e 50 000 cm</translation>
+    </message>
+    <message>
         <source>Level information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação do nível</translation>
+    </message>
+    <message>
+        <source>LevelType:</source>
+        <translation>Tipo de nível:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Ligeira</translation>
+    </message>
+    <message>
+        <source>Light inventory, light floor</source>
+        <translation>Inventário ligeiro, pavimento ligeiro</translation>
+    </message>
+    <message>
+        <source>Light inventory, no floor</source>
+        <translation>Inventário ligeiro, sem pavimento</translation>
+    </message>
+    <message>
+        <source>Light inventory, thorough floor</source>
+        <translation>Inventário ligeiro, pavimento a fundo</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1663,11 +3614,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de lista fora dos limites (%1)</translation>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Load option from other user...</source>
+        <translation>Carregar opções de outro utilizador...</translation>
+    </message>
+    <message>
+        <source>Load option settings from user</source>
+        <translation>Carregar opções do utilizador</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1682,8 +3641,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Loading</source>
+        <translation>A carregar</translation>
+    </message>
+    <message>
+        <source>Loading Global data...</source>
+        <translation>A carregar dados globais...</translation>
+    </message>
+    <message>
+        <source>Loading Personnel...</source>
+        <translation>A carregar pessoal...</translation>
+    </message>
+    <message>
+        <source>Loading Related Room Data...</source>
+        <translation>A carregar dados de salas relacionados...</translation>
+    </message>
+    <message>
+        <source>Loading Sets...</source>
+        <translation>A carregar conjuntos...</translation>
+    </message>
+    <message>
+        <source>Loading default room texts</source>
+        <translation>A carregar textos de sala predefinidos</translation>
+    </message>
+    <message>
+        <source>Loading finish...</source>
+        <translation>Carregamento concluído...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Localização</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +3693,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Login to ZVR Cloud</source>
+        <translation>Iniciar sessão no ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Look for updates every</source>
+        <translation>Procurar atualizações a cada</translation>
+    </message>
+    <message>
+        <source>Look for updates without asking first.</source>
+        <translation>Procurar atualizações sem perguntar primeiro.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Main Data</source>
+        <translation>Dados principais</translation>
+    </message>
+    <message>
+        <source>Main Data  [%1 Marked]</source>
+        <translation>Dados principais  [%1 marcados]</translation>
+    </message>
+    <message>
+        <source>Mainly use</source>
+        <translation>Utilização principal</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenção</translation>
+    </message>
+    <message>
+        <source>Maintenance Runtime Settings</source>
+        <translation>Manutenção das definições de execução</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,6 +3739,16 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Make rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</source>
+        <translation>Tornar as salas transparentes (ligado/desligado)&#13;
+Esta função é especialmente útil ao trabalhar com gráficos de nível.</translation>
+    </message>
+    <message>
+        <source>Manually Selecting Customerdatabase...</source>
+        <translation>Selecionar base de dados de clientes manualmente...</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -1734,20 +3771,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Measure length (Ruler)</source>
+        <translation>Medir comprimento (régua)</translation>
+    </message>
+    <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Memory Usage</source>
+        <translation>Utilização de memória</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Met&amp;hods</source>
+        <translation>&amp;Métodos</translation>
     </message>
     <message>
         <source>Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Method and placement of syncronization data</source>
+        <translation>Método e localização dos dados de sincronização</translation>
+    </message>
+    <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema métrico (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Min - Minutes</source>
+        <translation>Min - minutos</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +3831,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Missing Customer</source>
+        <translation>Cliente em falta</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Dados do modelo:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1782,6 +3867,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More than one room are selected as reciever of the dragged basismodel.</source>
+        <translation>Mais do que uma sala está selecionada como destino do modelo base arrastado.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged department.</source>
+        <translation>Mais do que uma sala está selecionada como destino do departamento arrastado.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged quality profile.</source>
+        <translation>Mais do que uma sala está selecionada como destino do perfil de qualidade arrastado.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged serviceprofile.</source>
+        <translation>Mais do que uma sala está selecionada como destino do perfil de serviço arrastado.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged workplan.</source>
+        <translation>Mais do que uma sala está selecionada como destino do plano de trabalho arrastado.</translation>
+    </message>
+    <message>
         <source>More...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,8 +3895,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move D&amp;XF Graphics</source>
+        <translation>Mover gráficos D&amp;XF</translation>
+    </message>
+    <message>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Back</source>
+        <translation>Enviar para &amp;trás</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Front</source>
+        <translation>Trazer para a &amp;frente</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1810,12 +3927,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move selected graphics behind other graphics</source>
+        <translation>Colocar os gráficos selecionados atrás dos outros</translation>
+    </message>
+    <message>
+        <source>Move selected graphics in front of other graphics</source>
+        <translation>Colocar os gráficos selecionados à frente dos outros</translation>
+    </message>
+    <message>
         <source>Move up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Moving (copying) room(s) etc.</source>
+        <translation>Mover (copiar) sala(s) etc.</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Mover objeto(s)</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nã&amp;o para todos</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1831,7 +3968,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impurezas NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -1842,12 +3979,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profiles</source>
+        <translation>Perfis NIR</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de risco NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
@@ -1863,11 +4004,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Estreito</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,6 +4023,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Novo subordinado</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1886,40 +4035,180 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Next group</source>
+        <translation>Grupo seguinte</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nível seguinte</translation>
+    </message>
+    <message>
+        <source>Next search:	%1</source>
+        <translation>Próxima procura:	%1</translation>
+    </message>
+    <message>
+        <source>Next search:	At next pgm.start</source>
+        <translation>Próxima procura:	No próximo arranque</translation>
+    </message>
+    <message>
+        <source>Next search:	Never</source>
+        <translation>Próxima procura:	Nunca</translation>
+    </message>
+    <message>
+        <source>Next search:	Tomorrow</source>
+        <translation>Próxima procura:	Amanhã</translation>
+    </message>
+    <message>
+        <source>Next visible item</source>
+        <translation>Item visível seguinte</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acces to %1</source>
+        <translation>Sem acesso a %1</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Sem acesso</translation>
+    </message>
+    <message>
+        <source>No blend</source>
+        <translation>Sem esbatimento</translation>
+    </message>
+    <message>
+        <source>No blending in program</source>
+        <translation>Sem esbatimento no programa</translation>
+    </message>
+    <message>
+        <source>No connection...</source>
+        <translation>Sem ligação...</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No inventory, light floor</source>
+        <translation>Sem inventário, pavimento ligeiro</translation>
+    </message>
+    <message>
+        <source>No inventory, no floor</source>
+        <translation>Sem inventário, sem pavimento</translation>
+    </message>
+    <message>
+        <source>No inventory, thorough floor</source>
+        <translation>Sem inventário, pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>No new program-update available!</source>
+        <translation>Nenhuma nova atualização do programa disponível!</translation>
+    </message>
+    <message>
+        <source>No recalculation</source>
+        <translation>Sem recálculo</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No valid usersetting-file.</source>
+        <translation>Nenhum ficheiro de definições do utilizador válido.</translation>
+    </message>
+    <message>
+        <source>No work</source>
+        <translation>Sem trabalho</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>No. of decimals</source>
+        <translation>N.º de casas decimais</translation>
+    </message>
+    <message>
+        <source>No. of invisible lines</source>
+        <translation>N.º de linhas invisíveis</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal floor</source>
+        <translation>Pavimento normal</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal inventory</source>
+        <translation>Inventário normal</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Não contado neste ponto</translation>
     </message>
     <message>
         <source>Not default font!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not implemented!</source>
+        <translation>Não implementado!</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Não mostrado</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log Options.........</source>
+        <translation>Opções de notas &amp; registo.........</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log options</source>
+        <translation>Opções de notas &amp; registo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Notes-tab visible?</source>
+        <translation>Separador de notas visível?</translation>
+    </message>
+    <message>
+        <source>Num and Caps lock's current status</source>
+        <translation>Estado atual de Num Lock e Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num lock: ON</source>
+        <translation>Num Lock: LIGADO</translation>
+    </message>
+    <message>
+        <source>Num/Caps: OFF</source>
+        <translation>Num/Caps: DESLIGADO</translation>
+    </message>
+    <message>
+        <source>Num/Caps: ON</source>
+        <translation>Num/Caps: LIGADO</translation>
+    </message>
+    <message>
+        <source>Num/Caps: XXX</source>
+        <translation>Num/Caps: XXX</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,11 +4216,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ob&amp;jects</source>
+        <translation>Ob&amp;jetos</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1946,12 +4243,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object Details...</source>
+        <translation>Detalhes do objeto...</translation>
+    </message>
+    <message>
+        <source>Object Sets</source>
+        <translation>Conjuntos de objetos</translation>
+    </message>
+    <message>
         <source>Object could not be inserted here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível inserir o objeto aqui!</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do objeto:</translation>
     </message>
     <message>
         <source>Object selection</source>
@@ -1971,7 +4276,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1979,11 +4284,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On creating customer, suggest setting data relations</source>
+        <translation>Ao criar um cliente, sugerir as relações de dados</translation>
+    </message>
+    <message>
+        <source>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</source>
+        <translation>Um ou mais códigos de programa estão incorretos.&#13;
+Corrija-os antes de poder guardar os dados.&#13;
+&#13;
+Isto pode dever-se a uma ligação de período alterada anteriormente&#13;
+nos clientes.</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Atualização online</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -1994,24 +4319,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Abrir a base de dados selecionada</translation>
+    </message>
+    <message>
+        <source>Opening Database</source>
+        <translation>A abrir a base de dados</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação não permitida numa lista ordenada</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Optio&amp;ns ...</source>
+        <translation>Op&amp;ções ...</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Ord.days / Holidays / Total weeks</source>
+        <translation>Dias úteis / feriados / total de semanas</translation>
+    </message>
+    <message>
+        <source>Organization ID:</source>
+        <translation>ID da organização:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Options.........</source>
+        <translation>Outras opções.........</translation>
+    </message>
+    <message>
+        <source>Other color....</source>
+        <translation>Outra cor....</translation>
+    </message>
+    <message>
+        <source>Other filepath information:</source>
+        <translation>Outras informações de caminhos:</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Outras funções</translation>
+    </message>
+    <message>
+        <source>Other programs:</source>
+        <translation>Outros programas:</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
@@ -2030,8 +4395,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>P&amp;atterns</source>
+        <translation>Pad&amp;rões</translation>
+    </message>
+    <message>
+        <source>PDA / Folder name</source>
+        <translation>PDA / nome da pasta</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN: %1</source>
+        <translation>IMPRIMIR ECRÃ: %1</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Página 1</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>Página 2</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Configurar página...</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,20 +4435,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Paradox</source>
+        <translation>Paradox</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Pattern Type</source>
@@ -2082,6 +4479,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pause Sync</source>
+        <translation>Pausar sincronização</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2099,7 +4500,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +4508,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,7 +4516,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -2135,11 +4536,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 Work</source>
+        <translation>Trabalho periódico 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 Work</source>
+        <translation>Trabalho periódico 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2156,6 +4565,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Pessoal</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +4591,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
+    </message>
+    <message>
+        <source>Pictogram colors</source>
+        <translation>Cores dos pictogramas</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,9 +4607,55 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Planning Symbols</source>
+        <translation>Símbolos de planeamento</translation>
+    </message>
+    <message>
+        <source>Planning Symbols.........</source>
+        <translation>Símbolos de planeamento.........</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>Platform info:</source>
+        <translation>Info da plataforma:</translation>
+    </message>
+    <message>
+        <source>Please be aware that these settings are set back to their&#13;
+original state at program restart.</source>
+        <translation>Tenha em atenção que estas definições voltam ao seu&#13;
+estado original ao reiniciar o programa.</translation>
+    </message>
+    <message>
+        <source>Please enter ID and Password.</source>
+        <translation>Introduza o ID e a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Introduza a parte do texto livre que pretende ELIMINAR de todos os níveis selecionados:</translation>
+    </message>
+    <message>
+        <source>Please enter the free text you want to add to all the selected levels:</source>
+        <translation>Introduza o texto livre que pretende adicionar a todos os níveis selecionados:</translation>
+    </message>
+    <message>
+        <source>Please enter the note stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Introduza a parte da nota que pretende ELIMINAR de todos os níveis selecionados:</translation>
+    </message>
+    <message>
+        <source>Please enter the note you want to add to all the selected levels:</source>
+        <translation>Introduza a nota que pretende adicionar a todos os níveis selecionados:</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,12 +4666,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Policy Editor</source>
+        <translation>Editor de políticas</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pr&amp;int Sections</source>
+        <translation>Secções de &amp;impressão</translation>
+    </message>
+    <message>
+        <source>Prepare for update import (Workstate: "Unknown")</source>
+        <translation>Preparar para importação de atualização (estado de trabalho: "Desconhecido")</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar os dados...    Aguarde....</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2212,19 +4695,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Previous group</source>
+        <translation>Grupo anterior</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Nível anterior</translation>
+    </message>
+    <message>
+        <source>Previous visible item</source>
+        <translation>Item visível anterior</translation>
+    </message>
+    <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print &amp;Bulk/Multiselected to PDF ...</source>
+        <translation>Imprimir &amp;vários selecionados para PDF ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Pré-&amp;visualizar ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print selected list items to individual PDF files</source>
+        <translation>Imprimir os itens de lista selecionados em ficheiros PDF individuais</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2239,8 +4746,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problemdomain Translate File</source>
+        <translation>Ficheiro de tradução do domínio</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: %1</source>
+        <translation>Versão do produto: %1</translation>
+    </message>
+    <message>
+        <source>Production, #/hour</source>
+        <translation>Produção, #/hora</translation>
+    </message>
+    <message>
+        <source>Production, #/hour (average daily)</source>
+        <translation>Produção, #/hora (média diária)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2248,11 +4771,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Program Symbols</source>
+        <translation>Símbolos de programa</translation>
+    </message>
+    <message>
+        <source>Program Symbols.........</source>
+        <translation>Símbolos de programa.........</translation>
+    </message>
+    <message>
+        <source>Program location:</source>
+        <translation>Localização do programa:</translation>
     </message>
     <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program-update is available.&#13;
+&#13;
+Update now?</source>
+        <translation>Está disponível uma atualização do programa.&#13;
+&#13;
+Atualizar agora?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2263,12 +4806,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes (P&amp;1: xxx) ...</source>
+        <translation>Códigos de programa (P&amp;1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;2: xxx) ...</source>
+        <translation>Códigos de programa (P&amp;2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;3: xxx) ...</source>
+        <translation>Códigos de programa (P&amp;3: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programfiles:</source>
+        <translation>Ficheiros do programa:</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Property &amp;Layout ...</source>
+        <translation>Esquema de propr&amp;iedades ...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -2284,7 +4847,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspeção de qualidade:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2295,12 +4862,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quality Profiles</source>
+        <translation>Perfis de qualidade</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Perfil de qualidade</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
@@ -2311,28 +4882,108 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</source>
+        <translation>Leia sobre as novas funcionalidades na página da Brinlow.&#13;
+Estas informações são atualizadas com frequência.</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Leitura/escrita</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</source>
+        <translation>ID do registo :%1&#13;
+&#13;
+ID do utilizador :%2&#13;
+Nível       :%3</translation>
+    </message>
+    <message>
+        <source>Rec&amp;alculate Basis Models ...</source>
+        <translation>Rec&amp;alcular modelos base ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalculate Actual &amp;Level ...</source>
+        <translation>Recalcular &amp;nível atual ...</translation>
+    </message>
+    <message>
+        <source>Recalculate area from drawing data on selected room(s)</source>
+        <translation>Recalcular a área a partir dos dados de desenho da(s) sala(s) selecionada(s)</translation>
+    </message>
+    <message>
+        <source>Recalculate from CAD</source>
+        <translation>Recalcular a partir do CAD</translation>
+    </message>
+    <message>
+        <source>Recalculation functionality</source>
+        <translation>Funcionalidade de recálculo</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recuperar informação do modelo base</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recuperar métodos de pavimento</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recuperar informação do perfil de serviço</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recieve</source>
+        <translation>Receber</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Intervalo de atualização</translation>
+    </message>
+    <message>
+        <source>Refresh Interval (0: Info are NOT send to other users)</source>
+        <translation>Intervalo de atualização (0: a info NÃO é enviada a outros utilizadores)</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
+        <translation>Barra de atualização/ações. Ative/desative clicando nela ou altere as definições nas opções do utilizador.</translation>
+    </message>
+    <message>
+        <source>Region number</source>
+        <translation>Número da região</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,16 +5002,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remain in creationmode, until escape/cancel...</source>
+        <translation>Permanecer no modo de criação até Esc/cancelar...</translation>
+    </message>
+    <message>
+        <source>Remote Guest</source>
+        <translation>Convidado remoto</translation>
+    </message>
+    <message>
+        <source>Remote Guest ???</source>
+        <translation>Convidado remoto ???</translation>
+    </message>
+    <message>
+        <source>Remote Service</source>
+        <translation>Assistência remota</translation>
+    </message>
+    <message>
+        <source>Remove Unique ID Dublets</source>
+        <translation>Remover duplicados de ID único</translation>
+    </message>
+    <message>
+        <source>Renumber indexes on selected levels</source>
+        <translation>Renumerar índices nos níveis selecionados</translation>
+    </message>
+    <message>
+        <source>Repair Customer Database (Current)</source>
+        <translation>Reparar base de dados de clientes (atual)</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Reparar base de dados</translation>
+    </message>
+    <message>
+        <source>Repair User Database (Current)</source>
+        <translation>Reparar base de dados de utilizadores (atual)</translation>
+    </message>
+    <message>
+        <source>Repair customer-database?</source>
+        <translation>Reparar a base de dados de clientes?</translation>
+    </message>
+    <message>
+        <source>Repair user-database?</source>
+        <translation>Reparar a base de dados de utilizadores?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir todos os elementos</translation>
     </message>
     <message>
         <source>Replace the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir o elemento</translation>
+    </message>
+    <message>
+        <source>Report Drawings</source>
+        <translation>Desenhos de relatório</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Esquemas de relatório:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -2371,8 +5074,70 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset Icon State</source>
+        <translation>Repor estado do ícone</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Repor tempo</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Customer</source>
+        <translation>Repor o tempo do cliente selecionado</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Level</source>
+        <translation>Repor o tempo do nível selecionado</translation>
+    </message>
+    <message>
+        <source>Reset all option setup to default</source>
+        <translation>Repor todas as opções para as predefinições</translation>
+    </message>
+    <message>
+        <source>Reset all option setup...</source>
+        <translation>Repor todas as opções...</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Repor palavra-passe</translation>
+    </message>
+    <message>
+        <source>Reset password for user %1</source>
+        <translation>Repor palavra-passe do utilizador %1</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Repor definições</translation>
+    </message>
+    <message>
+        <source>Reset text anchor on selected room(s)</source>
+        <translation>Repor a âncora de texto da(s) sala(s) selecionada(s)</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</source>
+        <translation>Repor os valores de tempo e custo de "%1" e de todos os níveis abaixo? Nada é recalculado.</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1"? Nothing is recalculated.</source>
+        <translation>Repor os valores de tempo e custo de "%1"? Nada é recalculado.</translation>
+    </message>
+    <message>
+        <source>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</source>
+        <translation>Repor uma palavra-passe requer o código do dia da Brinlow.&#13;
+Pretende continuar?&#13;
+&#13;
+Número de suporte: %1</translation>
+    </message>
+    <message>
+        <source>Resetting password</source>
+        <translation>Reposição da palavra-passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2391,12 +5156,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Resume Sync</source>
+        <translation>Retomar sincronização</translation>
+    </message>
+    <message>
+        <source>Reviewed</source>
+        <translation>Revisto</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Grupos de salas</translation>
+    </message>
+    <message>
+        <source>Room Texts</source>
+        <translation>Textos de sala</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2411,12 +5192,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room number</source>
+        <translation>Número da sala</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas</translation>
+    </message>
+    <message>
+        <source>Rooms Untouchable</source>
+        <translation>Salas intocáveis</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2431,6 +5220,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,12 +5232,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Runtime settings</source>
+        <translation>Definições de execução</translation>
+    </message>
+    <message>
+        <source>Runtime settings.........</source>
+        <translation>Definições de execução.........</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect Period</source>
+        <translation>Selecionar &amp;período</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEARCH ALL</source>
+        <translation>PROCURAR EM TUDO</translation>
+    </message>
+    <message>
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Version Related Options</source>
+        <translation>Opções relativas à versão SQL</translation>
+    </message>
+    <message>
+        <source>Sa&amp;laries ...</source>
+        <translation>&amp;Salários ...</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2457,6 +5278,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Guardar   </translation>
+    </message>
+    <message>
+        <source>Save Adress data</source>
+        <translation>Guardar dados da morada</translation>
+    </message>
+    <message>
+        <source>Save Contact data</source>
+        <translation>Guardar dados do contacto</translation>
+    </message>
+    <message>
+        <source>Save Object data</source>
+        <translation>Guardar dados do objeto</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2476,7 +5313,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2507,16 +5344,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Scale 10%</source>
+        <translation>Escalar 10%</translation>
+    </message>
+    <message>
+        <source>Scale 100 %</source>
+        <translation>Escalar 100 %</translation>
+    </message>
+    <message>
+        <source>Scale 15%</source>
+        <translation>Escalar 15%</translation>
+    </message>
+    <message>
+        <source>Scale 25%</source>
+        <translation>Escalar 25%</translation>
+    </message>
+    <message>
+        <source>Scale 5%</source>
+        <translation>Escalar 5%</translation>
+    </message>
+    <message>
+        <source>Scale 50%</source>
+        <translation>Escalar 50%</translation>
+    </message>
+    <message>
+        <source>Scale 7,5%</source>
+        <translation>Escalar 7,5%</translation>
+    </message>
+    <message>
+        <source>Scale By Ruler (Selected Drawingparts)</source>
+        <translation>Escalar com régua (partes de desenho selecionadas)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar gráficos de nível</translation>
+    </message>
+    <message>
+        <source>Scale Marked Drawing Parts</source>
+        <translation>Escalar partes de desenho marcadas</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale level graphics</source>
+        <translation>Escala os gráficos de nível</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2524,15 +5401,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Resultado da procura</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary info-tab visible?</source>
+        <translation>Separador de info secundária visível?</translation>
+    </message>
+    <message>
+        <source>Section Layouts</source>
+        <translation>Esquemas de secção</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +5437,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +5445,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2564,31 +5453,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Visible Rooms</source>
+        <translation>Selecionar todas as salas &amp;visíveis</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Database</source>
+        <translation>Selecionar base de dados</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Nested Building Floors From Current Selection</source>
+        <translation>Selecionar pisos de edifício subordinados a partir da seleção atual</translation>
+    </message>
+    <message>
+        <source>Select Nested Buildings From Current Selection</source>
+        <translation>Selecionar edifícios subordinados a partir da seleção atual</translation>
+    </message>
+    <message>
+        <source>Select Nested Customers From Current Selection</source>
+        <translation>Selecionar clientes subordinados a partir da seleção atual</translation>
+    </message>
+    <message>
+        <source>Select Nested Spaces From Current Selection</source>
+        <translation>Selecionar salas subordinadas a partir da seleção atual</translation>
+    </message>
+    <message>
+        <source>Select Only ACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Selecionar só salas ATIVAS (reduzir a seleção atual)</translation>
+    </message>
+    <message>
+        <source>Select Only INACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Selecionar só salas INATIVAS (reduzir a seleção atual)</translation>
+    </message>
+    <message>
+        <source>Select Only Rooms (Reduce Current Selection)</source>
+        <translation>Selecionar só salas (reduzir a seleção atual)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Selecione uma pasta para os documentos dos clientes</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Selecione uma pasta para as imagens/fotografias dos clientes</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select actual period</source>
+        <translation>Selecionar o período atual</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all failed: %1</source>
+        <translation>Falha ao selecionar tudo: %1</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select as default/used digitizer</source>
+        <translation>Selecionar como digitalizador predefinido/usado</translation>
+    </message>
+    <message>
+        <source>Select information:</source>
+        <translation>Selecionar informação:</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Selecionar idioma</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2599,12 +5552,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select the path for Kalvoras system files.</source>
+        <translation>Selecione o caminho dos ficheiros do sistema do Kalvora.</translation>
+    </message>
+    <message>
+        <source>Select the path for Kalvoras user files.</source>
+        <translation>Selecione o caminho dos ficheiros de utilizador do Kalvora.</translation>
+    </message>
+    <message>
         <source>Select the rejection point:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionados</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2627,12 +5592,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seperate Tri&amp;m Time</source>
+        <translation>Tempo de retoque se&amp;parado</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2643,16 +5616,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profiles</source>
+        <translation>Perfis de serviço</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Nível de serviço</translation>
+    </message>
+    <message>
+        <source>Service profile-tab visible?</source>
+        <translation>Separador de perfil de serviço visível?</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alternate SQL User-DB Name</source>
+        <translation>Definir nome alternativo da base de dados de utilizadores SQL</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a basismodel.</source>
+        <translation>Definir dados no nível ao selecionar um modelo base.</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a service profile.</source>
+        <translation>Definir dados no nível ao selecionar um perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Set digitizer buttons</source>
+        <translation>Definir botões do digitalizador</translation>
+    </message>
+    <message>
+        <source>Set floortype and methods (on new levels)</source>
+        <translation>Definir tipo de pavimento e métodos (em níveis novos)</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set/change NIR hygiene profiles.</source>
+        <translation>Definir/alterar perfis de higiene NIR.</translation>
+    </message>
+    <message>
+        <source>Set/change frequency profiles.</source>
+        <translation>Definir/alterar perfis de frequência.</translation>
+    </message>
+    <message>
+        <source>Set/change furnish level</source>
+        <translation>Definir/alterar nível de mobiliário</translation>
+    </message>
+    <message>
+        <source>Set/change hygienic roomtype.</source>
+        <translation>Definir/alterar tipo de sala higiénica.</translation>
+    </message>
+    <message>
+        <source>Set/change name.</source>
+        <translation>Definir/alterar nome.</translation>
+    </message>
+    <message>
+        <source>Set/change parameter values.</source>
+        <translation>Definir/alterar valores de parâmetros.</translation>
+    </message>
+    <message>
+        <source>Set/change programcodes.</source>
+        <translation>Definir/alterar códigos de programa.</translation>
+    </message>
+    <message>
+        <source>Set/change quality profile.</source>
+        <translation>Definir/alterar perfil de qualidade.</translation>
+    </message>
+    <message>
+        <source>Set/change serviceprofile id.</source>
+        <translation>Definir/alterar id do perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Set/change shortname.</source>
+        <translation>Definir/alterar nome abreviado.</translation>
+    </message>
+    <message>
+        <source>Set/change window parameter values.</source>
+        <translation>Definir/alterar valores de parâmetros de janela.</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Settings, User related</source>
+        <translation>Definições, relacionadas com o utilizador</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2671,8 +5724,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sho&amp;w text on toolbar buttons</source>
+        <translation>Mostrar &amp;texto nos botões da barra</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nome abreviado</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should levels with workstate "New" keep this state?</source>
+        <translation>Os níveis com estado de trabalho "Novo" devem manter este estado?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2683,12 +5748,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Info Icons</source>
+        <translation>Mostrar ícones de informação</translation>
+    </message>
+    <message>
+        <source>Show Level Icons</source>
+        <translation>Mostrar ícones de nível</translation>
+    </message>
+    <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Mostrar imagens relacionadas</translation>
+    </message>
+    <message>
+        <source>Show Text As</source>
+        <translation>Mostrar texto como</translation>
+    </message>
+    <message>
+        <source>Show Time/&amp;Costs As</source>
+        <translation>Mostrar tempo/&amp;custos como</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tempo/custos como</translation>
+    </message>
+    <message>
+        <source>Show Workstate Icons</source>
+        <translation>Mostrar ícones de estado de trabalho</translation>
+    </message>
+    <message>
+        <source>Show a 'null char', if value is zero.</source>
+        <translation>Mostrar um 'carácter nulo' se o valor for zero.</translation>
+    </message>
+    <message>
+        <source>Show a warning symbol on customer options icon</source>
+        <translation>Mostrar um símbolo de aviso no ícone das opções do cliente</translation>
+    </message>
+    <message>
+        <source>Show all grids</source>
+        <translation>Mostrar todas as grelhas</translation>
     </message>
     <message>
         <source>Show all tasks</source>
@@ -2703,12 +5804,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show grid_x</source>
+        <translation>Mostrar grelha</translation>
+    </message>
+    <message>
+        <source>Show guidelines</source>
+        <translation>Mostrar guias</translation>
+    </message>
+    <message>
+        <source>Show hints in listview.</source>
+        <translation>Mostrar dicas na vista de lista.</translation>
+    </message>
+    <message>
+        <source>Show hours, even if it's value is zero.</source>
+        <translation>Mostrar horas, mesmo que o valor seja zero.</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show latest revision history ...</source>
+        <translation>Mostrar o histórico de versões mais recente ...</translation>
+    </message>
+    <message>
+        <source>Show not painted grids</source>
+        <translation>Mostrar grelhas não pintadas</translation>
+    </message>
+    <message>
         <source>Show only used tasks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show painted grids</source>
+        <translation>Mostrar grelhas pintadas</translation>
+    </message>
+    <message>
+        <source>Show popup warning</source>
+        <translation>Mostrar aviso em janela pop-up</translation>
+    </message>
+    <message>
+        <source>Show revision</source>
+        <translation>Mostrar histórico de versões</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Mostrar segundos</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2719,6 +5860,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show warning by flashing customer options icon</source>
+        <translation>Mostrar aviso fazendo piscar o ícone das opções do cliente</translation>
+    </message>
+    <message>
+        <source>Show x and y axis</source>
+        <translation>Mostrar eixos x e y</translation>
+    </message>
+    <message>
+        <source>Shown Trim &amp;Rounds</source>
+        <translation>&amp;Rondas de retoque mostradas</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,13 +5880,25 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shutting Down...</source>
+        <translation>A encerrar...</translation>
+    </message>
+    <message>
+        <source>Sight cursor</source>
+        <translation>Cursor de mira</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple time-based data</source>
+        <translation>Dados simples baseados em tempo</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,24 +5909,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Size %1 pt</source>
+        <translation>Tamanho %1 pt</translation>
+    </message>
+    <message>
+        <source>Slet Alle Objekter</source>
+        <translation>Eliminar todos os objetos</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to guidelines</source>
+        <translation>Ajustar às guias</translation>
+    </message>
+    <message>
+        <source>Some settings needed for calulating customer are missing.</source>
+        <translation>Faltam algumas definições necessárias para calcular o cliente.</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Index</source>
+        <translation>Ordenar por &amp;índice</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Ordenar por &amp;nome</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Number</source>
+        <translation>Ordenar por n&amp;úmero</translation>
+    </message>
+    <message>
+        <source>Spanis&amp;h</source>
+        <translation>&amp;Espanhol</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spring Cleaning Work</source>
+        <translation>Trabalho de limpeza geral</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Square cursor</source>
+        <translation>Cursor quadrado</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard setting</source>
+        <translation>Definição padrão</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Hour: %1&#13;End Hour: %2</source>
+        <translation>Hora de início: %1&#13;Hora de fim: %2</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2770,6 +5983,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status for shown data</source>
+        <translation>Estado dos dados mostrados</translation>
+    </message>
+    <message>
+        <source>Status&amp;bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Status...........</source>
+        <translation>Estado...........</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2789,11 +6022,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de cadeias não permite duplicados</translation>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest recalculate while changing customer options</source>
+        <translation>Sugerir recálculo ao alterar opções do cliente</translation>
+    </message>
+    <message>
+        <source>Sum details, own</source>
+        <translation>Detalhes de soma, próprios</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Detalhes de soma, total</translation>
     </message>
     <message>
         <source>Supervisor</source>
@@ -2808,12 +6053,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbol layers</source>
+        <translation>Camadas de símbolos</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters</source>
+        <translation>Símbolos e caracteres</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters.........</source>
+        <translation>Símbolos e caracteres.........</translation>
+    </message>
+    <message>
+        <source>Sync data with external source ...</source>
+        <translation>Sincronizar dados com fonte externa ...</translation>
+    </message>
+    <message>
+        <source>Syncronization Settings</source>
+        <translation>Definições de sincronização</translation>
+    </message>
+    <message>
+        <source>Syncronization method</source>
+        <translation>Método de sincronização</translation>
+    </message>
+    <message>
+        <source>Syncronize Settings</source>
+        <translation>Sincronizar definições</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System &amp; Database Options</source>
+        <translation>Opções de sistema &amp; base de dados</translation>
+    </message>
+    <message>
+        <source>System &amp;Information ...</source>
+        <translation>Informações do &amp;sistema ...</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informações do sistema</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informações do sistema...</translation>
+    </message>
+    <message>
+        <source>System Options - Digitizer Settings.......</source>
+        <translation>Opções do sistema - definições do digitalizador.......</translation>
+    </message>
+    <message>
+        <source>System Options - Other.........</source>
+        <translation>Opções do sistema - outros.........</translation>
+    </message>
+    <message>
+        <source>System Options.........</source>
+        <translation>Opções do sistema.........</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Definições do sistema:</translation>
+    </message>
+    <message>
         <source>System data file is missing !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System files</source>
+        <translation>Ficheiros do sistema</translation>
+    </message>
+    <message>
+        <source>System files location</source>
+        <translation>Localização dos ficheiros do sistema</translation>
+    </message>
+    <message>
+        <source>System files location:</source>
+        <translation>Localização dos ficheiros do sistema:</translation>
+    </message>
+    <message>
+        <source>System files path information</source>
+        <translation>Informação do caminho dos ficheiros do sistema</translation>
+    </message>
+    <message>
+        <source>System options</source>
+        <translation>Opções do sistema</translation>
     </message>
     <message>
         <source>System relation</source>
@@ -2824,8 +6153,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T&amp;ime Table ...</source>
+        <translation>&amp;Tabela de tempos ...</translation>
+    </message>
+    <message>
+        <source>T1:  Secondary info tab</source>
+        <translation>T1:  separador Info secundária</translation>
+    </message>
+    <message>
+        <source>T2:  Floor info tab</source>
+        <translation>T2:  separador Info de pavimento</translation>
+    </message>
+    <message>
+        <source>T3:  Service profile tab</source>
+        <translation>T3:  separador Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>T4:  Adresses tab</source>
+        <translation>T4:  separador Moradas</translation>
+    </message>
+    <message>
+        <source>T5:  Contacts tab</source>
+        <translation>T5:  separador Contactos</translation>
+    </message>
+    <message>
+        <source>T6:  Notes tab</source>
+        <translation>T6:  separador Notas</translation>
+    </message>
+    <message>
+        <source>Task based cost data</source>
+        <translation>Dados de custo por tarefa</translation>
+    </message>
+    <message>
+        <source>Task based time data</source>
+        <translation>Dados de tempo por tarefa</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Equipa</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipas</translation>
+    </message>
+    <message>
+        <source>Template files location:</source>
+        <translation>Localização dos ficheiros de modelo:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2836,8 +6209,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Test Functions (&amp;QX)</source>
+        <translation>Funções de teste (&amp;QX)</translation>
+    </message>
+    <message>
+        <source>Test Functions 2023</source>
+        <translation>Funções de teste 2023</translation>
+    </message>
+    <message>
+        <source>Test Funktions (QX OLD)</source>
+        <translation>Funções de teste (QX ANTIGAS)</translation>
+    </message>
+    <message>
+        <source>Test ZVR Cloud</source>
+        <translation>Testar ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Test area</source>
+        <translation>Área de teste</translation>
+    </message>
+    <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -2849,28 +6246,89 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de texto</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts Grouped</source>
+        <translation>Textos agrupados</translation>
+    </message>
+    <message>
+        <source>Texts and sorting</source>
+        <translation>Textos e ordenação</translation>
+    </message>
+    <message>
+        <source>Texts and sorting.........</source>
+        <translation>Textos e ordenação.........</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Textos, longos</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Textos, parcialmente curtos</translation>
+    </message>
+    <message>
+        <source>Texts. short</source>
+        <translation>Textos. curtos</translation>
+    </message>
+    <message>
+        <source>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</source>
+        <translation>A base de dados de clientes NÃO existe&#13;
+Selecione outra&#13;
+&#13;
+Base de dados: %1</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A alteração não pode ser anulada enquanto os dados são guardados.&#13;
+Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The code of the day was incorrect</source>
+        <translation>O código do dia estava incorreto</translation>
+    </message>
+    <message>
+        <source>The connection to userdatabase have been changed.&#13;
+The program have to restart...</source>
+        <translation>A ligação à base de dados de utilizadores foi alterada.&#13;
+O programa tem de reiniciar...</translation>
+    </message>
+    <message>
+        <source>The current time</source>
+        <translation>O tempo atual (hora)</translation>
+    </message>
+    <message>
+        <source>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</source>
+        <translation>O utilizador atual NÃO tem acesso aos indicadores.
+&#13;Isto inclui detalhes sobre tempo e custos.
+&#13;Por isso estes dados não são visíveis.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O elemento já existe.</translation>
     </message>
     <message>
         <source>The error can occur when an owner of an object is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O erro pode ocorrer quando o proprietário de um objeto é eliminado.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -2879,6 +6337,36 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index is not unique.&#13;
+Please select another to save data.</source>
+        <translation>O índice não é único.&#13;
+Selecione outro para guardar os dados.</translation>
+    </message>
+    <message>
+        <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
+        <translation>O número de conjuntos de cópias de segurança usados. Ao iniciar a ferramenta de reparação da base de dados, é criada uma cópia da base de dados selecionada. Consoante a quantidade aqui escolhida, o sistema cria um novo conjunto ou substitui um já existente.</translation>
+    </message>
+    <message>
+        <source>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</source>
+        <translation>A ajuda online ainda não está implementada!
+&#13;
+&#13;Prima OK para mostrar o manual.</translation>
+    </message>
+    <message>
+        <source>The owner of the deleted objects is gone.</source>
+        <translation>O proprietário dos objetos eliminados já não existe.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
+        <translation>O caminho dos ficheiros do sistema do Kalvora. Nalgumas versões, o mesmo que o caminho do programa. Mas, para evitar problemas no Windows Vista e 7, pode ficar noutra pasta.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras user files.</source>
+        <translation>O caminho dos ficheiros de utilizador do Kalvora.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2893,9 +6381,24 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada anteriormente JÁ NÃO EXISTE!&#13;
+( # )</translation>
+    </message>
+    <message>
+        <source>The program have to be shut down for language change.</source>
+        <translation>O programa tem de ser encerrado para mudar de idioma.</translation>
+    </message>
+    <message>
+        <source>The program is already running.&#13;
+It is only possible to run the program in one instance.</source>
+        <translation>O programa já está em execução.&#13;
+Só é possível executar uma instância do programa.</translation>
+    </message>
+    <message>
+        <source>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</source>
+        <translation>O cliente de suporte remoto "%1" não é usado: tem de ser um ficheiro executável que só o proprietário pode alterar.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2906,14 +6409,50 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The user index exists!</source>
-        <translation type="unfinished"></translation>
+        <source>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</source>
+        <translation>O nível selecionado não tem ligação a um cliente.&#13;
+Possivelmente porque os dados foram importados de um ficheiro antigo&#13;
+(de uma versão anterior do Kalvora).&#13;
+&#13;
+Crie um cliente e arraste o(s) edifício(s) para ele.&#13;
+Depois será possível alterar as definições do cliente.</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</source>
+        <translation>A base de dados de utilizadores não tem utilizadores.&#13;
+Obtenha o código do dia junto da Brinlow.&#13;
+&#13;
+Número de suporte: %1</translation>
+    </message>
+    <message>
+        <source>The user index exists!</source>
+        <translation>O índice do utilizador já existe!</translation>
+    </message>
+    <message>
+        <source>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</source>
+        <translation>A versão foi descontinuada.&#13;
+&#13;
+Esta versão do Kalvora já não está disponível para transferência.&#13;
+&#13;
+Contacte a Brinlow.</translation>
+    </message>
+    <message>
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,26 +6461,91 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is a new version of the program to download!</source>
+        <translation>Há uma nova versão do programa para transferir!</translation>
+    </message>
+    <message>
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
+        <translation>Parece haver problemas&#13;
+ao eliminar o nível atual!</translation>
+    </message>
+    <message>
+        <source>This customer needs to be recalculated.</source>
+        <translation>Este cliente tem de ser recalculado.</translation>
+    </message>
+    <message>
+        <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
+        <translation>Esta função desliga o recálculo automático quando uma ou mais informações de sala são alteradas. Destina-se a utilizadores em redes com largura de banda e velocidade muito limitadas.</translation>
+    </message>
+    <message>
+        <source>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</source>
+        <translation>Esta função atualiza todos os relatórios definidos pelo sistema.
+&#13;Se alterou algum dos relatórios originais do sistema, estes podem voltar à sua forma original.
+&#13;Para o evitar no futuro, faça uma cópia do relatório original do sistema e coloque a cópia na pasta do utilizador.
+&#13;Faça as alterações nessa cópia e use-a quando necessário.
+&#13;Pretende mesmo assim continuar com a atualização dos relatórios do sistema?</translation>
+    </message>
+    <message>
+        <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
+        <translation>Esta opção define todas as propriedades da limpeza de janelas de forma ideal para estas atividades. Ative-a só se a limpeza de janelas for a utilização principal do Kalvora.</translation>
+    </message>
+    <message>
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
+Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
-Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <source>Thorough</source>
+        <translation>A fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Pavimento e inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Pavimento ou inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Pavimento ou inventário a fundo, dividido</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, light floor</source>
+        <translation>Inventário a fundo, pavimento ligeiro</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, no floor</source>
+        <translation>Inventário a fundo, sem pavimento</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, thorough floor</source>
+        <translation>Inventário a fundo, pavimento a fundo</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -2977,11 +6581,131 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de tempos</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Formato de tempo</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tempo por 2 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tempo por 3 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tempo por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time per clean.day</source>
+        <translation>Tempo por dia limp.</translation>
+    </message>
+    <message>
+        <source>Time per cleaningday</source>
+        <translation>Tempo por dia de limpeza</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tempo por semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tempo por mês</translation>
+    </message>
+    <message>
+        <source>Time per period</source>
+        <translation>Tempo por período</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tempo por trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tempo por semana</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tempo por ano</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;2 Weeks</source>
+        <translation>Tempo/custos por &amp;2 semanas</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;3 Weeks</source>
+        <translation>Tempo/custos por &amp;3 semanas</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;4 Weeks</source>
+        <translation>Tempo/custos por &amp;4 semanas</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Half Year</source>
+        <translation>Tempo/custos por s&amp;emestre</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Month</source>
+        <translation>Tempo/custos por &amp;mês</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Period</source>
+        <translation>Tempo/custos por &amp;período</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Quarter Year</source>
+        <translation>Tempo/custos por &amp;trimestre</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Week</source>
+        <translation>Tempo/custos por &amp;semana</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Year</source>
+        <translation>Tempo/custos por &amp;ano</translation>
+    </message>
+    <message>
+        <source>Time/costs per 2 weeks</source>
+        <translation>Tempo/custos por 2 semanas</translation>
+    </message>
+    <message>
+        <source>Time/costs per 3 weeks</source>
+        <translation>Tempo/custos por 3 semanas</translation>
+    </message>
+    <message>
+        <source>Time/costs per 4 weeks</source>
+        <translation>Tempo/custos por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time/costs per half year</source>
+        <translation>Tempo/custos por semestre</translation>
+    </message>
+    <message>
+        <source>Time/costs per month</source>
+        <translation>Tempo/custos por mês</translation>
+    </message>
+    <message>
+        <source>Time/costs per period</source>
+        <translation>Tempo/custos por período</translation>
+    </message>
+    <message>
+        <source>Time/costs per quarter year</source>
+        <translation>Tempo/custos por trimestre</translation>
+    </message>
+    <message>
+        <source>Time/costs per week</source>
+        <translation>Tempo/custos por semana</translation>
+    </message>
+    <message>
+        <source>Time/costs per year</source>
+        <translation>Tempo/custos por ano</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2990,6 +6714,22 @@ Please contact Brinlow.</source>
     <message>
         <source>Time/year</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Behaviour.........</source>
+        <translation>Comportamento do temporizador.........</translation>
+    </message>
+    <message>
+        <source>Timer behaviour</source>
+        <translation>Comportamento do temporizador</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Tips.........</source>
+        <translation>Dicas.........</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3012,13 +6752,21 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To room:</source>
+        <translation>Para a sala:</translation>
+    </message>
+    <message>
+        <source>Today's code</source>
+        <translation>Código do dia</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3033,8 +6781,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Transparent Rooms</source>
+        <translation>Salas transparentes</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree text sorting (%1)</source>
+        <translation>Ordenação dos textos da árvore (%1)</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3049,12 +6805,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim-based time data</source>
+        <translation>Dados de tempo por retoque</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Retoque</translation>
     </message>
     <message>
         <source>True</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn OFF automatic recalculation</source>
+        <translation>DESLIGAR o recálculo automático</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3065,12 +6829,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Type of drawing cursor</source>
+        <translation>Tipo de cursor de desenho</translation>
+    </message>
+    <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER-ID DO NOT EXIST.&#13;
+Please select another....</source>
+        <translation>O ID DE UTILIZADOR NÃO EXISTE.&#13;
+Selecione outro....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever em %1</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3086,11 +6860,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Unique ID</source>
+        <translation>ID único</translation>
     </message>
     <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Sistema de unidades</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3113,16 +6895,138 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update Marked Area And Circumference Fields (from Drawing Data)</source>
+        <translation>Atualizar os campos de área e perímetro marcados (a partir dos dados de desenho)</translation>
+    </message>
+    <message>
+        <source>Update Marked Area Fields (from Drawing Data)</source>
+        <translation>Atualizar os campos de área marcados (a partir dos dados de desenho)</translation>
+    </message>
+    <message>
+        <source>Update Marked Circumference Field (from Drawing Data)</source>
+        <translation>Atualizar o campo de perímetro marcado (a partir dos dados de desenho)</translation>
+    </message>
+    <message>
+        <source>Update System&amp;reports</source>
+        <translation>A&amp;tualizar relatórios do sistema</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</source>
+        <translation>A atualização foi transferida.&#13;
+&#13;
+Pretende atualizar agora?&#13;
+&#13;
+Lembre-se de que o programa está atualmente instalado em&#13;
+%1</translation>
+    </message>
+    <message>
+        <source>Update history:</source>
+        <translation>Histórico de atualizações:</translation>
+    </message>
+    <message>
+        <source>Update system reports ?</source>
+        <translation>Atualizar relatórios do sistema ?</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>A atualizar %1</translation>
+    </message>
+    <message>
+        <source>Updating Done...</source>
+        <translation>Atualização concluída...</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Use "%1" as the remote-support client from now on?</source>
+        <translation>Usar "%1" como cliente de suporte remoto a partir de agora?</translation>
+    </message>
+    <message>
+        <source>Use defined ISO-code names</source>
+        <translation>Usar os nomes de códigos ISO definidos</translation>
+    </message>
+    <message>
+        <source>Use defined symbol layer names</source>
+        <translation>Usar os nomes de camadas de símbolos definidos</translation>
+    </message>
+    <message>
+        <source>Use the alternative contact names</source>
+        <translation>Usar os nomes de contacto alternativos</translation>
+    </message>
+    <message>
+        <source>Use the alternative furnish level texts</source>
+        <translation>Usar os textos alternativos de nível de mobiliário</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Use:  Used levels</source>
+        <translation>Usar:  níveis usados</translation>
+    </message>
+    <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used calendar</source>
+        <translation>Calendário usado</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>User Defined %1</source>
+        <translation>Definido pelo utilizador %1</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>ID do utilizador:</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>Info do utilizador</translation>
+    </message>
+    <message>
+        <source>User O&amp;ptions ...</source>
+        <translation>&amp;Opções do utilizador ...</translation>
+    </message>
+    <message>
+        <source>User based options</source>
+        <translation>Opções por utilizador</translation>
+    </message>
+    <message>
+        <source>User files</source>
+        <translation>Ficheiros de utilizador</translation>
+    </message>
+    <message>
+        <source>User files location</source>
+        <translation>Localização dos ficheiros de utilizador</translation>
+    </message>
+    <message>
+        <source>User files location:</source>
+        <translation>Localização dos ficheiros de utilizador:</translation>
+    </message>
+    <message>
+        <source>User files path information</source>
+        <translation>Informação do caminho dos ficheiros de utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3130,15 +7034,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice do utilizador:</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</source>
+        <translation>O utilizador já está ligado, experimente outro...&#13;
+&#13;
+Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
+    </message>
+    <message>
+        <source>User number</source>
+        <translation>Número do utilizador</translation>
+    </message>
+    <message>
+        <source>User selection</source>
+        <translation>Seleção do utilizador</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de utilizador:</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Valider (og underliggende)</source>
+        <translation>Validar (e subordinados)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3153,8 +7085,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3173,6 +7113,34 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visibility Time</source>
+        <translation>Tempo de visibilidade</translation>
+    </message>
+    <message>
+        <source>Visible D&amp;XF Graphics</source>
+        <translation>Gráficos DXF &amp;visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Graphics/Images</source>
+        <translation>Gráficos/imagens visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Room Comments/Notes</source>
+        <translation>Comentários/notas de sala visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Room Symbols</source>
+        <translation>Símbolos de sala visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Room Texts</source>
+        <translation>Textos de sala visíveis</translation>
+    </message>
+    <message>
+        <source>Visible Weekplanning info</source>
+        <translation>Info de planeamento semanal visível</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3187,6 +7155,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W.C.</source>
+        <translation>L.J.</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3206,15 +7178,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning! (Can't save yet)</source>
+        <translation>Aviso! (Ainda não é possível guardar)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Warnings.........</source>
+        <translation>Avisos.........</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3222,15 +7210,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeamento semanal</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels should be avalible, while creating elements?</source>
+        <translation>Que níveis devem estar disponíveis ao criar elementos?</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While connecting a new object to object details...</source>
+        <translation>Ao ligar um novo objeto aos detalhes do objeto...</translation>
+    </message>
+    <message>
+        <source>Wi&amp;ndow</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>Wide (Visible properties on drawing screen)</source>
+        <translation>Largo (propriedades visíveis no ecrã de desenho)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3257,24 +7261,68 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning calculation.</source>
+        <translation>Cálculo da limpeza de janelas.</translation>
+    </message>
+    <message>
+        <source>Window cleaning priority</source>
+        <translation>Prioridade da limpeza de janelas</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Metafile (WMF)</source>
+        <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planeamento do trabalho:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Planos de trabalho</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Work&amp;plans</source>
+        <translation>&amp;Planos de trabalho</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area, #</source>
+        <translation>Área de trabalho, #</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Workplan related costs</source>
+        <translation>Custos relacionados com o plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplans Start and end time</source>
+        <translation>Tempo de início e de fim dos planos de trabalho</translation>
+    </message>
+    <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de trabalho</translation>
+    </message>
+    <message>
+        <source>Workstate Overrules Info</source>
+        <translation>Estado de trabalho prevalece sobre info</translation>
+    </message>
+    <message>
+        <source>Workstate to New</source>
+        <translation>Estado de trabalho para Novo</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -3291,6 +7339,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>X-value (cm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-file, placed in directory with access from all users of Kalvora</source>
+        <translation>Ficheiro XML numa pasta acessível a todos os utilizadores do Kalvora</translation>
     </message>
     <message>
         <source>XXX</source>
@@ -3313,18 +7365,54 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can only see data, not save any changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Yes to &amp;All</source>
+        <translation>Sim para to&amp;dos</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You can only see data, not save any changed.</source>
+        <translation>Só pode ver os dados, não guardar alterações.</translation>
+    </message>
+    <message>
+        <source>You have a newer version of the program installed!</source>
+        <translation>Tem instalada uma versão mais recente do programa!</translation>
+    </message>
+    <message>
+        <source>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</source>
+        <translation>Acabou de alterar algumas definições importantes do cliente. Para garantir somas de tempo e custos corretas, o cliente tem de ser recalculado.&#13;
+&#13;
+Pretende recalcular agora?</translation>
+    </message>
+    <message>
+        <source>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</source>
+        <translation>Acabou de criar um cliente. Há ligações que tem de definir antes de aceder aos modelos base e calcular o tempo.&#13;
+&#13;
+Pretende definir estas ligações agora?</translation>
+    </message>
+    <message>
+        <source>You have no access rights to change level data.</source>
+        <translation>Não tem direitos de acesso para alterar dados de nível.</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3333,13 +7421,29 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You have the latest released version of the program installed!</source>
+        <translation>Tem instalada a versão mais recente do programa!</translation>
+    </message>
+    <message>
+        <source>You must be on the "properties" tabsheet to perform this action !</source>
+        <translation>Tem de estar no separador "Propriedades" para executar esta ação !</translation>
+    </message>
+    <message>
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZVRNotifyer, xxxxxx</source>
+        <translation>ZVRNotifyer, xxxxxx</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>[Active]</source>
@@ -3351,7 +7455,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Enter search string here]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Introduza aqui o texto a procurar]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -3366,7 +7470,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +7501,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Per2: method-2]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Plantype %1]</source>
+        <translation>[Tipo de plano %1]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5641,6 +9749,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:seg</translation>
     </message>
     <message>
         <source>minutes</source>

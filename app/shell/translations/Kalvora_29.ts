@@ -20,6 +20,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1    Estimated time: %2    Remaining time: %3</source>
+        <translation>%1    Beräknad tid: %2    Återstående tid: %3</translation>
+    </message>
+    <message>
+        <source>%1  (%2 x %3 mm)</source>
+        <translation>%1  (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>%1 Free text part(s) were found and deleted.</source>
+        <translation>%1 fritextdel(ar) hittades och togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 Note part(s) were found and deleted.</source>
+        <translation>%1 anteckningsdel(ar) hittades och togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 [Inactive]</source>
+        <translation>%1 [Inaktiv]</translation>
+    </message>
+    <message>
+        <source>%1 [Locked]</source>
+        <translation>%1 [Låst]</translation>
+    </message>
+    <message>
+        <source>%1 [New]</source>
+        <translation>%1 [Ny]</translation>
+    </message>
+    <message>
+        <source>%1 bytes received out of %2</source>
+        <translation>%1 byte mottagna av %2</translation>
+    </message>
+    <message>
+        <source>%1 hours per week&#13;
+(System Options)</source>
+        <translation>%1 timmar per vecka&#13;
+(Systemalternativ)</translation>
+    </message>
+    <message>
+        <source>%1 level(s) kept their index: it is used in their list already.</source>
+        <translation>%1 nivå(er) behöll sitt index: det används redan i deras lista.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,12 +74,92 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: Date&#13;
+%2: Time&#13;
+%3: Name</source>
+        <translation>%1: Datum&#13;
+%2: Tid&#13;
+%3: Namn</translation>
+    </message>
+    <message>
+        <source>&amp;%1: Plantype %1</source>
+        <translation>&amp;%1: Plantyp %1</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>A&amp;vbryt</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;Om ...</translation>
+    </message>
+    <message>
+        <source>&amp;Access Levels...</source>
+        <translation>&amp;Behörighetsnivåer...</translation>
+    </message>
+    <message>
+        <source>&amp;Active Plantype</source>
+        <translation>Aktiv plan&amp;typ</translation>
+    </message>
+    <message>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alla</translation>
+    </message>
+    <message>
+        <source>&amp;All Rounds</source>
+        <translation>&amp;Alla rundor</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Level Changes</source>
+        <translation>&amp;Tillåt nivåändringar</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment ...</source>
+        <translation>Till&amp;delning ...</translation>
+    </message>
+    <message>
+        <source>&amp;Average Daily Time/Costs</source>
+        <translation>&amp;Genomsnittlig daglig tid/kostnad</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Models ...</source>
+        <translation>&amp;Basmodeller ...</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Sets ...</source>
+        <translation>Bas&amp;uppsättningar ...</translation>
+    </message>
+    <message>
+        <source>&amp;CMin.</source>
+        <translation>&amp;CMin.</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Areas</source>
+        <translation>&amp;Beräkna ytor</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar Definitions ...</source>
+        <translation>Ka&amp;lenderdefinitioner ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ceiling</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;Change Customerdatabase ...</source>
+        <translation>&amp;Byt kunddatabas ...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password ...</source>
+        <translation>Byt &amp;lösenord ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -45,55 +171,367 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>&amp;Customer</source>
+        <translation>&amp;Kund</translation>
+    </message>
+    <message>
+        <source>&amp;Customerdatabase Folder ...</source>
+        <translation>&amp;Kunddatabasmapp ...</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danska</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>&amp;Data Properties</source>
+        <translation>Data&amp;egenskaper</translation>
+    </message>
+    <message>
+        <source>&amp;Database and System Options ...</source>
+        <translation>&amp;Databas- och systemalternativ ...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Options</source>
+        <translation>S&amp;tandardalternativ</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;Departments</source>
+        <translation>A&amp;vdelningar</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Mode</source>
+        <translation>&amp;Ritningsläge</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Endcalculation ...</source>
+        <translation>&amp;Slutberäkning ...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Engelska</translation>
+    </message>
+    <message>
+        <source>&amp;Export ...</source>
+        <translation>&amp;Exportera ...</translation>
+    </message>
+    <message>
+        <source>&amp;FTE: Full-time equivalent</source>
+        <translation>&amp;FTE: Heltidsekvivalent</translation>
+    </message>
+    <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Find ...</source>
+        <translation>&amp;Sök ...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Golv</translation>
+    </message>
+    <message>
+        <source>&amp;Formulas ...</source>
+        <translation>&amp;Formler ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;French</source>
+        <translation>&amp;Franska</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles</source>
+        <translation>&amp;Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles ...</source>
+        <translation>&amp;Frekvensprofiler ...</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Tyska</translation>
+    </message>
+    <message>
+        <source>&amp;Heap Status</source>
+        <translation>&amp;Heapstatus</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Timmar</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorera</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions ...</source>
+        <translation>&amp;Instruktioner ...</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventarier</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>In&amp;vertera markering</translation>
+    </message>
+    <message>
+        <source>&amp;Investments ...</source>
+        <translation>&amp;Investeringar ...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock / Unlock Level</source>
+        <translation>&amp;Lås / lås upp nivå</translation>
+    </message>
+    <message>
+        <source>&amp;Log on as Other User ...</source>
+        <translation>&amp;Logga in som annan användare ...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual (Detailed User Guide) ...</source>
+        <translation>&amp;Manual (detaljerad användarhandbok) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Materials ...</source>
+        <translation>&amp;Material ...</translation>
+    </message>
+    <message>
+        <source>&amp;Methods ...</source>
+        <translation>&amp;Metoder ...</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuter</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norska</translation>
+    </message>
+    <message>
+        <source>&amp;Object Sets ...</source>
+        <translation>Objektupps&amp;ättningar ...</translation>
+    </message>
+    <message>
+        <source>&amp;Objects ...</source>
+        <translation>&amp;Objekt ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Alternativ ...</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor Tasks</source>
+        <translation>&amp;Utomhusuppgifter</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Period Definitions ...</source>
+        <translation>&amp;Perioddefinitioner ...</translation>
+    </message>
+    <message>
+        <source>&amp;Personel</source>
+        <translation>Pe&amp;rsonal</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Portugisiska</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Skriv &amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Skriv &amp;ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Screen</source>
+        <translation>Skriv ut skär&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Program Folder ...</source>
+        <translation>&amp;Programmapp ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Control</source>
+        <translation>Kvali&amp;tetskontroll</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles</source>
+        <translation>&amp;Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles ...</source>
+        <translation>&amp;Kvalitetsprofiler ...</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate ...</source>
+        <translation>&amp;Beräkna om ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Guest</source>
+        <translation>&amp;Fjärrgäst</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>E&amp;rsätt...</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generator ...</source>
+        <translation>&amp;Rapportgenerator ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resultfields ...</source>
+        <translation>&amp;Resultatfält ...</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Defaults</source>
+        <translation>&amp;Hämta standardvärden</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Försök igen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups</source>
+        <translation>&amp;Rumsgrupper</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups ...</source>
+        <translation>&amp;Rumsgrupper ...</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Mode</source>
+        <translation>&amp;Markeringsläge</translation>
+    </message>
+    <message>
+        <source>&amp;Send E-mail ...</source>
+        <translation>Skicka &amp;e-post ...</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles</source>
+        <translation>&amp;Serviceprofiler</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles ...</source>
+        <translation>&amp;Serviceprofiler ...</translation>
+    </message>
+    <message>
+        <source>&amp;Several Rounds</source>
+        <translation>&amp;Flera rundor</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets</source>
+        <translation>&amp;Blad</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementary Tasks</source>
+        <translation>Ti&amp;lläggsuppgifter</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Svenska</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;System Options ...</source>
+        <translation>&amp;Systemalternativ ...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Table</source>
+        <translation>Tidt&amp;abell</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Verktygsfält</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Å&amp;ngra</translation>
+    </message>
+    <message>
+        <source>&amp;User Administration ...</source>
+        <translation>&amp;Användaradministration ...</translation>
+    </message>
+    <message>
+        <source>&amp;Userdatabase Folder ...</source>
+        <translation>&amp;Användardatabasmapp ...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Vägg</translation>
+    </message>
+    <message>
+        <source>&amp;Weekplanning ...</source>
+        <translation>&amp;Veckoplanering ...</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt datum och tid</translation>
     </message>
     <message>
         <source>'%1' is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt flyttal</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>'No cleaning'</source>
+        <translation>'Ingen städning'</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -120,8 +558,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>2 times a year</source>
+        <translation>2 gånger per år</translation>
+    </message>
+    <message>
         <source>2 weeks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 times a year</source>
+        <translation>3 gånger per år</translation>
     </message>
     <message>
         <source>3 weeks</source>
@@ -132,12 +578,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>4 times a year</source>
+        <translation>4 gånger per år</translation>
+    </message>
+    <message>
         <source>4 weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 times a year</source>
+        <translation>6 gånger per år</translation>
     </message>
     <message>
         <source>600 dpi</source>
@@ -153,43 +607,135 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Finns inte &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</source>
+        <translation>En ny version av Kalvora finns: %1&#13;
+&#13;
+Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Abort</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept only one drawn "room" per registration.</source>
+        <translation>Godkänn bara ett ritat "rum" per registrering.</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access level information for current user:</source>
+        <translation>Information om behörighetsnivå för aktuell användare:</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Behörighetsnivå:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiverad</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Active period</source>
+        <translation>Aktiv period</translation>
+    </message>
+    <message>
         <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning med faktiska dagar/veckor/månader</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Add Child</source>
+        <translation>Lägg till undernivå</translation>
+    </message>
+    <message>
+        <source>Add Free Text Line To Selected</source>
+        <translation>Lägg till fritextrad på valda</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add Note Line To Selected</source>
+        <translation>Lägg till anteckningsrad på valda</translation>
+    </message>
+    <message>
         <source>Add Risc Points</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Lägg till filial</translation>
+    </message>
+    <message>
+        <source>Add build.grp.</source>
+        <translation>Lägg till byggn.grp.</translation>
+    </message>
+    <message>
+        <source>Add build.part</source>
+        <translation>Lägg till byggn.del</translation>
+    </message>
+    <message>
+        <source>Add building</source>
+        <translation>Lägg till byggnad</translation>
+    </message>
+    <message>
+        <source>Add country</source>
+        <translation>Lägg till land</translation>
+    </message>
+    <message>
+        <source>Add cust.grp.</source>
+        <translation>Lägg till kundgrp.</translation>
+    </message>
+    <message>
+        <source>Add cust.part</source>
+        <translation>Lägg till kunddel</translation>
+    </message>
+    <message>
+        <source>Add customer</source>
+        <translation>Lägg till kund</translation>
+    </message>
+    <message>
+        <source>Add floor</source>
+        <translation>Lägg till våning</translation>
+    </message>
+    <message>
+        <source>Add flr.grp.</source>
+        <translation>Lägg till vån.grp.</translation>
+    </message>
+    <message>
+        <source>Add flr.part</source>
+        <translation>Lägg till våningsdel</translation>
+    </message>
+    <message>
+        <source>Add free text</source>
+        <translation>Lägg till fritext</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -200,8 +746,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add note</source>
+        <translation>Lägg till anteckning</translation>
+    </message>
+    <message>
         <source>Add object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add region</source>
+        <translation>Lägg till region</translation>
+    </message>
+    <message>
+        <source>Add space</source>
+        <translation>Lägg till rum</translation>
+    </message>
+    <message>
+        <source>Add space grp.</source>
+        <translation>Lägg till rumsgrp.</translation>
+    </message>
+    <message>
+        <source>Add space part</source>
+        <translation>Lägg till rumsdel</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +776,26 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Requirements</source>
+        <translation>Tilläggskrav</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Administration Tools</source>
+        <translation>Administrationsverktyg</translation>
+    </message>
+    <message>
+        <source>Adresses</source>
+        <translation>Adresser</translation>
+    </message>
+    <message>
+        <source>Adresses-tab visible?</source>
+        <translation>Flik för adresser synlig?</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -240,6 +826,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All periods</source>
+        <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>Allocated: %1   Free:%2</source>
+        <translation>Allokerat: %1   Ledigt:%2</translation>
+    </message>
+    <message>
+        <source>Alt. program %1</source>
+        <translation>Alt. program %1</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P1: xxx) ...</source>
+        <translation>Alt. programkoder (P1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P2: xxx) ...</source>
+        <translation>Alt. programkoder (P2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P3: xxx) ...</source>
+        <translation>Alt. programkoder (P3: xxx) ...</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -256,32 +866,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternate SQL User-DB Name</source>
+        <translation>Alternativt namn på SQL-användardatabas</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Amount:</source>
+        <translation>Antal:</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want do search (and expand) on ALL customers?</source>
+        <translation>Är du säker på att du vill söka (och fälla ut) i ALLA kunder?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want expand ALL customers?</source>
+        <translation>Är du säker på att du vill fälla ut ALLA kunder?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this adress?</source>
+        <translation>Är du säker på att du vill ta bort denna adress?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this contact?</source>
+        <translation>Är du säker på att du vill ta bort denna kontakt?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this digitizer profile?</source>
+        <translation>Är du säker på att du vill ta bort denna digitizerprofil?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
@@ -304,9 +942,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort detta objekt&#13;
+och dess anslutna element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,7 +968,45 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure that you want to load other user's option settings?</source>
+        <translation>Är du säker på att du vill läsa in en annan användares alternativ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Är du säker på att du vill flytta detta objekt&#13;
+och dess anslutna element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to print this screen?</source>
+        <translation>Är du säker på att du vill skriva ut denna skärm?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the customer-database?</source>
+        <translation>Är du säker på att du vill reparera kunddatabasen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the user-database?</source>
+        <translation>Är du säker på att du vill reparera användardatabasen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset all option setup to default?</source>
+        <translation>Är du säker på att du vill återställa alla alternativ till standard?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset workstate for all customer related levels?</source>
+        <translation>Är du säker på att du vill återställa arbetsstatus för alla kundrelaterade nivåer?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</source>
+        <translation>Är du säker på att du vill sätta arbetsstatus "redo för uppdateringsimport" på alla kundrelaterade nivåer?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</source>
+        <translation>Är du säker på att du vill sätta/skriva över alla valda nivåers dörrnummer med registrerat id/index?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,8 +1043,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based time data</source>
+        <translation>Ytbaserade tidsdata</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Pilmarkör</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,8 +1067,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign basismodel:</source>
+        <translation>Tilldela basmodell:</translation>
+    </message>
+    <message>
+        <source>Assign department:</source>
+        <translation>Tilldela avdelning:</translation>
+    </message>
+    <message>
+        <source>Assign quality profile:</source>
+        <translation>Tilldela kvalitetsprofil:</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign serviceprofile:</source>
+        <translation>Tilldela serviceprofil:</translation>
+    </message>
+    <message>
+        <source>Assign workplan:</source>
+        <translation>Tilldela arbetsplan:</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -418,24 +1123,130 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic Log-in</source>
+        <translation>Automatisk inloggning</translation>
+    </message>
+    <message>
+        <source>Automatic Log-in:</source>
+        <translation>Automatisk inloggning:</translation>
+    </message>
+    <message>
+        <source>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</source>
+        <translation>Automatisk inloggning med angivet ID och lösenord.&#13;
+Standardanvändar-ID är 9999, med det inloggningslösenord som installationen angav.&#13;
+&#13;
+(Kom ihåg att aktivera!)</translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic log-in activated...</source>
+        <translation>Automatisk inloggning aktiverad...</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an door no. on creation.</source>
+        <translation>Föreslå automatiskt ett dörrnr. när det skapas.</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an id on creation of rooms.</source>
+        <translation>Föreslå automatiskt ett id när rum skapas.</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'delete' actions...</source>
+        <translation>Godkänn 'ta bort'-åtgärder automatiskt...</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'drag and drop' actions...</source>
+        <translation>Godkänn 'dra och släpp'-åtgärder automatiskt...</translation>
+    </message>
+    <message>
+        <source>Automatically get all the connected methods.</source>
+        <translation>Hämta automatiskt alla kopplade metoder.</translation>
+    </message>
+    <message>
+        <source>Automatically get the 'standard methods'.</source>
+        <translation>Hämta automatiskt 'standardmetoderna'.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisering</translation>
+    </message>
+    <message>
+        <source>Automation, Other.........</source>
+        <translation>Automatisering, övrigt.........</translation>
+    </message>
+    <message>
+        <source>Automation, other</source>
+        <translation>Automatisering, övrigt</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Average daily costs_Short</source>
+        <translation>Genomsn. daglig kostnad</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily time/costs</source>
+        <translation>Genomsnittlig daglig tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Average daily working area, #</source>
+        <translation>Genomsnittlig daglig arbetsyta, #</translation>
+    </message>
+    <message>
+        <source>Avg. daily time</source>
+        <translation>Genomsn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Axis, Grids and Guidelines</source>
+        <translation>Axlar, rutnät och stödlinjer</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Backup amounts</source>
+        <translation>Antal säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Backup sets</source>
+        <translation>Säkerhetskopieringsuppsättningar</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Säkerhetskopior</translation>
+    </message>
+    <message>
         <source>Basis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basis &amp;Models</source>
+        <translation>&amp;Basmodeller</translation>
+    </message>
+    <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basmodeller</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basuppsättning</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -466,6 +1277,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +1301,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blending (fade):</source>
+        <translation>Toning (fade):</translation>
+    </message>
+    <message>
+        <source>Blending functionality</source>
+        <translation>Toningsfunktion</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,16 +1325,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Building number</source>
+        <translation>Byggnadsnummer</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Byggnader</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAD - Axis, Grids and Guidelines.....</source>
+        <translation>CAD - axlar, rutnät och stödlinjer.....</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-ritning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CAD Options.........</source>
+        <translation>CAD-alternativ.........</translation>
+    </message>
+    <message>
+        <source>CAD options</source>
+        <translation>CAD-alternativ</translation>
+    </message>
+    <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums...</source>
+        <translation>Beräknar ackumulerade summor...</translation>
+    </message>
+    <message>
+        <source>Calculate Areas On / Off (Professional / Draft)</source>
+        <translation>Beräkna ytor på/av (professionell / utkast)</translation>
+    </message>
+    <message>
+        <source>Calculate level when changed and saved.</source>
+        <translation>Beräkna nivå när den ändrats och sparats.</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +1379,10 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
+        <translation>Den valda nivån kan inte flyttas. Den har samma användar-ID som en annan under "Ny överordnad".</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -535,15 +1398,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa filen "%1". %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna filen "%1". %2</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps lock: ON</source>
+        <translation>Caps Lock: PÅ</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -562,12 +1429,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Connection Info</source>
+        <translation>Ändra kopplingsinfo</translation>
+    </message>
+    <message>
+        <source>Change Customerdatabase</source>
+        <translation>Byt kunddatabas</translation>
+    </message>
+    <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Pass&amp;word</source>
+        <translation>Byt lösen&amp;ord</translation>
+    </message>
+    <message>
+        <source>Change Time &amp;Format</source>
+        <translation>Ändra tids&amp;format</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra tidsformat</translation>
+    </message>
+    <message>
+        <source>Change User&amp;database ...</source>
+        <translation>Byt användar&amp;databas ...</translation>
+    </message>
+    <message>
+        <source>Change User-database</source>
+        <translation>Byt användardatabas</translation>
+    </message>
+    <message>
+        <source>Change User-database (Current: %1)</source>
+        <translation>Byt användardatabas (aktuell: %1)</translation>
+    </message>
+    <message>
+        <source>Change User-database (Server)  (Current: %1)</source>
+        <translation>Byt användardatabas (server)  (aktuell: %1)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -582,12 +1481,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change format</source>
+        <translation>Ändra format</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change or Create a New Customerdatabase</source>
+        <translation>Byt eller skapa en ny kunddatabas</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra användarindexet</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
@@ -598,12 +1505,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change value</source>
+        <translation>Ändra värde</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
+        <translation>Kontrollera HKEY_CLASSES_ROOT efter SQLOLEDB-enumeratorer</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Checking data...</source>
+        <translation>Kontrollerar data...</translation>
+    </message>
+    <message>
+        <source>Checking website for updates.  Please wait...</source>
+        <translation>Söker efter uppdateringar på webbplatsen.  Vänta...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -615,7 +1542,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj hur infogningen av elementet ska hanteras:</translation>
     </message>
     <message>
         <source>Circ.</source>
@@ -634,8 +1561,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Clear Workstate</source>
+        <translation>Rensa arbetsstatus</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (Customer and all sub levels)</source>
+        <translation>Rensa arbetsstatus (kund och alla undernivåer)</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (incl. sub levels)</source>
+        <translation>Rensa arbetsstatus (inkl. undernivåer)</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -650,12 +1593,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cmin</source>
+        <translation>Cmin</translation>
+    </message>
+    <message>
+        <source>Cmin - Centi minutes</source>
+        <translation>Cmin - centiminuter</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Fäll ihop</translation>
     </message>
     <message>
         <source>Color</source>
@@ -672,6 +1627,10 @@ from DXF layer:</source>
     <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumner</translation>
     </message>
     <message>
         <source>Com Port</source>
@@ -691,15 +1650,59 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Confirm to save the changes to the properties?</source>
+        <translation>Bekräfta att ändringarna av egenskaperna ska sparas?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Anslut</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact-tab visible?</source>
+        <translation>Flik för kontakter synlig?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy (and overwrite) doornumber</source>
+        <translation>Kopiera (och skriv över) dörrnummer</translation>
+    </message>
+    <message>
+        <source>Copy Methods From PlanType %1</source>
+        <translation>Kopiera metoder från plantyp %1</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy PlanTypes</source>
+        <translation>Kopiera plantyper</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>Kopiera till Urklipp</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -718,6 +1721,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy selected levels id to (door)number</source>
+        <translation>Kopiera valda nivåers id till (dörr)nummer</translation>
+    </message>
+    <message>
         <source>Copy selected time data to all other time columns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,11 +1738,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar... (tryck Esc för att avbryta)</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -755,27 +1762,157 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks</source>
+        <translation>Kostnad per 2 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks_Short</source>
+        <translation>Kostnad/2 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks</source>
+        <translation>Kostnad per 3 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks_Short</source>
+        <translation>Kostnad/3 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks</source>
+        <translation>Kostnad per 4 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks_Short</source>
+        <translation>Kostnad/4 veckor</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday</source>
+        <translation>Kostnad per städdag</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday_Short</source>
+        <translation>Kostnad/städdag</translation>
+    </message>
+    <message>
+        <source>Costs per half year</source>
+        <translation>Kostnad per halvår</translation>
+    </message>
+    <message>
+        <source>Costs per half year_Short</source>
+        <translation>Kostnad/halvår</translation>
+    </message>
+    <message>
+        <source>Costs per month</source>
+        <translation>Kostnad per månad</translation>
+    </message>
+    <message>
+        <source>Costs per month_Short</source>
+        <translation>Kostnad/månad</translation>
+    </message>
+    <message>
+        <source>Costs per period</source>
+        <translation>Kostnad per period</translation>
+    </message>
+    <message>
+        <source>Costs per period_Short</source>
+        <translation>Kostnad/period</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year</source>
+        <translation>Kostnad per kvartal</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year_Short</source>
+        <translation>Kostnad/kvartal</translation>
+    </message>
+    <message>
+        <source>Costs per week</source>
+        <translation>Kostnad per vecka</translation>
+    </message>
+    <message>
+        <source>Costs per week_Short</source>
+        <translation>Kostnad/vecka</translation>
+    </message>
+    <message>
+        <source>Costs per year</source>
+        <translation>Kostnad per år</translation>
+    </message>
+    <message>
+        <source>Costs per year_Short</source>
+        <translation>Kostnad/år</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
+        <translation>Kunde inte ansluta till webbservern vid sökning efter uppdateringar.&#13;
+Stäng av automatisk sökning efter uppdateringar i systeminställningarna om detta händer vid varje programstart.</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server...</source>
+        <translation>Kunde inte ansluta till webbservern...</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Count All Dublets</source>
+        <translation>Räkna alla dubbletter</translation>
+    </message>
+    <message>
+        <source>Count Dublets Of Selected Unique ID</source>
+        <translation>Räkna dubbletter av valt unikt ID</translation>
     </message>
     <message>
         <source>Counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknad vid denna punkt</translation>
     </message>
     <message>
         <source>Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknare:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Create new Adress</source>
+        <translation>Skapa ny adress</translation>
+    </message>
+    <message>
+        <source>Create new Contact</source>
+        <translation>Skapa ny kontakt</translation>
+    </message>
+    <message>
+        <source>Create new Object</source>
+        <translation>Skapa nytt objekt</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Created: %1</source>
+        <translation>Skapad: %1</translation>
+    </message>
+    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Creating customer record from default data...</source>
+        <translation>Skapar kundpost från standarddata...</translation>
+    </message>
+    <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterier</translation>
+    </message>
+    <message>
+        <source>Cross cursor</source>
+        <translation>Korsmarkör</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
@@ -783,15 +1920,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current DB:</source>
+        <translation>Aktuell DB:</translation>
+    </message>
+    <message>
+        <source>Current DB: %1</source>
+        <translation>Aktuell DB: %1</translation>
+    </message>
+    <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Aktuell basmodelluppsättning:</translation>
+    </message>
+    <message>
+        <source>Current connection to digitizer:</source>
+        <translation>Aktuell anslutning till digitizer:</translation>
+    </message>
+    <message>
+        <source>Current location:</source>
+        <translation>Aktuell plats:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1963,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current userdatabase information:</source>
+        <translation>Information om aktuell användardatabas:</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Kundkorrigeringscenter</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,24 +1983,128 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Kundalternativ</translation>
+    </message>
+    <message>
+        <source>Customer are missing needed connections</source>
+        <translation>Kunden saknar nödvändiga kopplingar</translation>
+    </message>
+    <message>
+        <source>Customer database:
+%1</source>
+        <translation>Kunddatabas:
+%1</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Customer related costs</source>
+        <translation>Kundrelaterade kostnader</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipper ut... (tryck Esc för att avbryta)</translation>
+    </message>
+    <message>
+        <source>D&amp;rawing</source>
+        <translation>R&amp;itning</translation>
+    </message>
+    <message>
+        <source>D&amp;utch</source>
+        <translation>Nederl&amp;ändska</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINSTÄLLNINGAR</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>BORTTAGNING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Darken selected levels while grid is on.</source>
+        <translation>Gör valda nivåer mörkare medan rutnätet är på.</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</source>
+        <translation>Data flyttas till en annan kund eller en annan relation.&#13;
+Relationen till avdelnings- och arbetsplandata går förlorad !!!&#13;
+&#13;
+DATA KOPIERAS: För att data inte ska skadas kopierar vi dem i stället för att flytta dem.&#13;
+Ta bort originaldata efteråt.&#13;
+&#13;
+Är du säker på att du vill flytta dessa data&#13;
+och deras anslutna element?</translation>
+    </message>
+    <message>
+        <source>Database Object Information</source>
+        <translation>Information om databasobjekt</translation>
+    </message>
+    <message>
+        <source>Database Options - Contacts.........</source>
+        <translation>Databasalternativ - kontakter.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Furnish levels.........</source>
+        <translation>Databasalternativ - möbleringsnivåer.........</translation>
+    </message>
+    <message>
+        <source>Database Options - ISO codes.........</source>
+        <translation>Databasalternativ - ISO-koder.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Symbol Layers.........</source>
+        <translation>Databasalternativ - symbollager.........</translation>
+    </message>
+    <message>
+        <source>Database Options.........</source>
+        <translation>Databasalternativ.........</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasreparationsverktyg</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Databasalternativ</translation>
+    </message>
+    <message>
+        <source>Date mask</source>
+        <translation>Datummask</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Dag(ar)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -839,7 +2112,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Default &amp;Customer Options ...</source>
+        <translation>Standardalternativ för &amp;kund ...</translation>
+    </message>
+    <message>
+        <source>Default &amp;User Options ...</source>
+        <translation>Standardalternativ för anv&amp;ändare ...</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -863,19 +2148,89 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete ALL drawing data on selected room(s)</source>
+        <translation>Ta bort ALLA ritningsdata i valda rum</translation>
+    </message>
+    <message>
+        <source>Delete Drawing</source>
+        <translation>Ta bort ritning</translation>
+    </message>
+    <message>
+        <source>Delete Last Point</source>
+        <translation>Ta bort sista punkten</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Ta bort markerade</translation>
+    </message>
+    <message>
+        <source>Delete Specific Note Line From Selected</source>
+        <translation>Ta bort viss anteckningsrad från valda</translation>
+    </message>
+    <message>
+        <source>Delete all objects of the %1 marked levels? This cannot be undone.</source>
+        <translation>Ta bort alla objekt på de %1 markerade nivåerna? Detta kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>Delete comment information</source>
+        <translation>Ta bort kommentarsinformation</translation>
+    </message>
+    <message>
+        <source>Delete current selected Adress</source>
+        <translation>Ta bort den markerade adressen</translation>
+    </message>
+    <message>
+        <source>Delete current selected Contact</source>
+        <translation>Ta bort den markerade kontakten</translation>
+    </message>
+    <message>
+        <source>Delete current selected object</source>
+        <translation>Ta bort det markerade objektet</translation>
+    </message>
+    <message>
+        <source>Delete free text information</source>
+        <translation>Ta bort fritextinformation</translation>
+    </message>
+    <message>
+        <source>Delete last point</source>
+        <translation>Ta bort sista punkten</translation>
+    </message>
+    <message>
+        <source>Delete lines from the selected room(s)</source>
+        <translation>Ta bort linjer från valda rum</translation>
+    </message>
+    <message>
+        <source>Delete specific free drawing text line from selected</source>
+        <translation>Ta bort viss fri ritningstextrad från valda</translation>
+    </message>
+    <message>
+        <source>Delete text from selected room(s)</source>
+        <translation>Ta bort text från valda rum</translation>
+    </message>
+    <message>
+        <source>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</source>
+        <translation>Tar bort de valda nivåernas ritningsdata,&#13;
+även om du inte är på fliken Ritning.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort</translation>
     </message>
     <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.</source>
+        <translation>Avd.</translation>
     </message>
     <message>
         <source>Department</source>
@@ -884,6 +2239,22 @@ from DXF layer:</source>
     <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department Type Name Settings</source>
+        <translation>Inställningar för avdelningstypnamn</translation>
+    </message>
+    <message>
+        <source>Department data</source>
+        <translation>Avdelningsdata</translation>
+    </message>
+    <message>
+        <source>Department related costs</source>
+        <translation>Avdelningsrelaterade kostnader</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -898,12 +2269,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deve&amp;loper</source>
+        <translation>&amp;Utvecklare</translation>
+    </message>
+    <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digiti&amp;zer Active / ON</source>
+        <translation>Digiti&amp;zer aktiv / PÅ</translation>
+    </message>
+    <message>
+        <source>Digitizer</source>
+        <translation>Digitizer</translation>
+    </message>
+    <message>
+        <source>Digitizer Settings</source>
+        <translation>Digitizerinställningar</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -915,15 +2306,51 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinställningar</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Disabled, no syncronization</source>
+        <translation>Inaktiverad, ingen synkronisering</translation>
+    </message>
+    <message>
+        <source>Disables the blending on "slow" computers.</source>
+        <translation>Stänger av toningseffekten på "långsamma" datorer.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Display the room texts (On/Off)</source>
+        <translation>Visa rumstexterna (på/av)</translation>
+    </message>
+    <message>
+        <source>Displayed time format.........</source>
+        <translation>Visat tidsformat.........</translation>
+    </message>
+    <message>
+        <source>Displayed time/costs formats</source>
+        <translation>Visade format för tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Distribution &amp;Key ...</source>
+        <translation>Fördelnings&amp;nyckel ...</translation>
+    </message>
+    <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med noll</translation>
+    </message>
+    <message>
+        <source>Do not automatically connect any methods.</source>
+        <translation>Koppla inte automatiskt några metoder.</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -934,8 +2361,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do&amp;wnload ...</source>
+        <translation>Ladda &amp;ned ...</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't recalulate</source>
+        <translation>Beräkna inte om</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,15 +2386,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte objekt</translation>
+    </message>
+    <message>
+        <source>Don't show any warning</source>
+        <translation>Visa ingen varning</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte detta meddelande igen.</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Klart...</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ned</translation>
+    </message>
+    <message>
+        <source>Download NOT OK</source>
+        <translation>Nedladdning INTE OK</translation>
+    </message>
+    <message>
+        <source>Download OK</source>
+        <translation>Nedladdning OK</translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation>Ladda ned?</translation>
+    </message>
+    <message>
+        <source>Downloading file %1 of %2 ...</source>
+        <translation>Laddar ned fil %1 av %2 ...</translation>
+    </message>
+    <message>
+        <source>Downloading file: %1...</source>
+        <translation>Laddar ned fil: %1...</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -967,11 +2434,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing format</source>
+        <translation>Ritningsformat</translation>
     </message>
     <message>
         <source>Drawing name:</source>
@@ -986,6 +2457,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
         <source>Dsr output flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,16 +2469,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>E&amp;xport To Excel ...</source>
+        <translation>Exportera till E&amp;xcel ...</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXPAND ALL</source>
+        <translation>FÄLL UT ALLA</translation>
+    </message>
+    <message>
+        <source>Ec&amp;onomy</source>
+        <translation>&amp;Ekonomi</translation>
+    </message>
+    <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Ekonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Edit Grid</source>
+        <translation>Redigera rutnät</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +2533,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enhanced Metafile (EMF)</source>
+        <translation>Enhanced Metafile (EMF)</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Error changing Alternate SQL User-DB Name!</source>
+        <translation>Fel vid ändring av alternativt namn på SQL-användardatabas!</translation>
+    </message>
+    <message>
+        <source>Error color, general errors in input/output</source>
+        <translation>Felfärg, allmänna fel i in-/utdata</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1051,7 +2562,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid import.</translation>
+    </message>
+    <message>
+        <source>Error in size selection</source>
+        <translation>Fel i val av storlek</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1063,19 +2578,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error loading list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid inläsning av listan!</translation>
+    </message>
+    <message>
+        <source>Error translating the code!</source>
+        <translation>Fel vid översättning av koden!</translation>
     </message>
     <message>
         <source>Error undoing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid ångring!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Var 14:e dag</translation>
+    </message>
+    <message>
+        <source>Every 2nd day</source>
+        <translation>Varannan dag</translation>
+    </message>
+    <message>
+        <source>Every 2nd period</source>
+        <translation>Varannan period</translation>
+    </message>
+    <message>
+        <source>Every 3rd period</source>
+        <translation>Var 3:e period</translation>
+    </message>
+    <message>
+        <source>Every 4th period</source>
+        <translation>Var 4:e period</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1090,6 +2629,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expires at:</source>
+        <translation>Upphör:</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Utforskaren</translation>
+    </message>
+    <message>
         <source>Export CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,12 +2649,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Database Options...</source>
+        <translation>Exportera databasalternativ...</translation>
+    </message>
+    <message>
+        <source>Export System Options...</source>
+        <translation>Exportera systemalternativ...</translation>
+    </message>
+    <message>
+        <source>Export User Options...</source>
+        <translation>Exportera användaralternativ...</translation>
+    </message>
+    <message>
+        <source>Export database options</source>
+        <translation>Exportera databasalternativ</translation>
+    </message>
+    <message>
+        <source>Export system options</source>
+        <translation>Exportera systemalternativ</translation>
+    </message>
+    <message>
         <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expose</source>
+        <translation>Framhäv</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External drawings ...</source>
+        <translation>Externa ritningar ...</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
@@ -1118,28 +2693,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FAILED !!!</source>
+        <translation>MISSLYCKADES !!!</translation>
+    </message>
+    <message>
+        <source>FTE</source>
+        <translation>FTE</translation>
+    </message>
+    <message>
+        <source>FTE - Full-time Equivalent</source>
+        <translation>FTE - heltidsekvivalent</translation>
+    </message>
+    <message>
+        <source>FTE: Full-time equivalent</source>
+        <translation>FTE: Heltidsekvivalent</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa nyckeln %1</translation>
     </message>
     <message>
         <source>Failed to delete key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort nyckeln %1</translation>
     </message>
     <message>
         <source>Failed to delete value '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort värdet '%1'</translation>
     </message>
     <message>
         <source>Failed to save the registry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara registerfilen</translation>
     </message>
     <message>
         <source>Failed to set data for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ange data för '%1'</translation>
     </message>
     <message>
         <source>False</source>
@@ -1148,6 +2739,42 @@ from DXF layer:</source>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: %1</source>
+        <translation>Filversion: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Find &amp;All</source>
+        <translation>Sök &amp;alla</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Sök n&amp;ästa</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Hitta 'lata användare'</translation>
+    </message>
+    <message>
+        <source>Find F&amp;irst</source>
+        <translation>Sök &amp;första</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>Sök f&amp;öregående</translation>
+    </message>
+    <message>
+        <source>Find file</source>
+        <translation>Sök fil</translation>
+    </message>
+    <message>
+        <source>Fix "Unique ID" Problems On Customer</source>
+        <translation>Rätta problem med "Unikt ID" på kund</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1178,8 +2805,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor info-tab visible?</source>
+        <translation>Flik för golvinfo synlig?</translation>
+    </message>
+    <message>
+        <source>Floor number</source>
+        <translation>Våningsnummer</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Våningar</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1206,12 +2845,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Mappsökväg</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>For Period(s)</source>
+        <translation>För period(er)</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Till exempel om en ritning tas bort och rummet tas bort efteråt.</translation>
+    </message>
+    <message>
+        <source>Force Changing "Unique ID" on Selected Levels</source>
+        <translation>Tvinga ändring av "Unikt ID" på valda nivåer</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1220,6 +2875,14 @@ from DXF layer:</source>
     <message>
         <source>Formula...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1 &#13;
+&#13;
+</source>
+        <translation>Hittade: %1 &#13;
+&#13;
+</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,6 +2909,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Freq&amp;uency Table</source>
+        <translation>Frekvens&amp;tabell</translation>
+    </message>
+    <message>
         <source>Freq.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,16 +2921,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency &amp;Table ...</source>
+        <translation>Frekvens&amp;tabell ...</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols</source>
+        <translation>Frekvenssymboler</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols.........</source>
+        <translation>Frekvenssymboler.........</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvenstabell</translation>
     </message>
     <message>
         <source>Frequency profile</source>
@@ -1272,6 +2951,14 @@ from DXF layer:</source>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From other user</source>
+        <translation>Från annan användare</translation>
+    </message>
+    <message>
+        <source>Full Collaps</source>
+        <translation>Fäll ihop allt</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1284,6 +2971,10 @@ from DXF layer:</source>
     <message>
         <source>Furnish level time</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish levels</source>
+        <translation>Möbleringsnivåer</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1306,8 +2997,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General Options.........</source>
+        <translation>Allmänna alternativ.........</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allmänna alternativ</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Started (&amp;Quick Guide) ...</source>
+        <translation>Kom igång (snabb&amp;guide) ...</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Graphic Symbols</source>
+        <translation>Grafiska symboler</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1316,6 +3027,10 @@ from DXF layer:</source>
     <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Rutnät</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1346,11 +3061,19 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>H:M:&amp;S</source>
+        <translation>T:M:&amp;S</translation>
+    </message>
+    <message>
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header text</source>
+        <translation>Rubrik</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -1362,31 +3085,63 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide Deleted Levels</source>
+        <translation>Dölj borttagna nivåer</translation>
+    </message>
+    <message>
+        <source>Hide Time</source>
+        <translation>Dölj tid</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint and information line</source>
+        <translation>Tips- och informationsrad</translation>
+    </message>
+    <message>
+        <source>Home&amp;page ...</source>
+        <translation>Hem&amp;sida ...</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Timmar</translation>
+    </message>
+    <message>
+        <source>Hours per week</source>
+        <translation>Timmar per vecka</translation>
+    </message>
+    <message>
+        <source>Hrs - Hours</source>
+        <translation>Tim - timmar</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportera ...</translation>
+    </message>
+    <message>
+        <source>I&amp;nactivate / Activate Level</source>
+        <translation>I&amp;naktivera / aktivera nivå</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1405,6 +3160,26 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ISO Codes...</source>
+        <translation>ISO-koder...</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-code</source>
+        <translation>ISO-kod</translation>
+    </message>
+    <message>
+        <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
+        <translation>Om toningseffekten in/ut (fading) gör Kalvora långsammare kan den stängas av här.</translation>
+    </message>
+    <message>
+        <source>Ikke alle ok !</source>
+        <translation>Inte alla ok !</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,7 +3189,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiskt enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1437,12 +3212,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Database Options...</source>
+        <translation>Importera databasalternativ...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import System Fonts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Options...</source>
+        <translation>Importera systemalternativ...</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
@@ -1457,12 +3240,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import User Options...</source>
+        <translation>Importera användaralternativ...</translation>
+    </message>
+    <message>
         <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import database options</source>
+        <translation>Importera databasalternativ</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system options</source>
+        <translation>Importera systemalternativ</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1490,19 +3285,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Incorrect object header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktigt objekthuvud.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>Info:</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,12 +3324,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
+    </message>
+    <message>
+        <source>Inits.:</source>
+        <translation>Initialer:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code' for user %1:</source>
+        <translation>Ange 'Dagens kod' för användare %1:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code':</source>
+        <translation>Ange 'Dagens kod':</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input the alternate SQL User-DB name:</source>
+        <translation>Ange det alternativa namnet på SQL-användardatabasen:</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1538,7 +3369,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogar</translation>
     </message>
     <message>
         <source>Inserting rules</source>
@@ -1546,7 +3377,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogar... (tryck Esc för att avbryta)</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -1566,7 +3397,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsspill</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -1578,11 +3409,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt argument för datumkodning</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt argument för tidskodning</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
@@ -1590,11 +3421,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig datatyp för '%1'</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig flyttalsoperation</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -1605,6 +3436,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invert Selection (&amp;Only Rooms)</source>
+        <translation>Invertera markering (&amp;endast rum)</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,9 +3448,69 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>Issued at:</source>
+        <translation>Utfärdad:</translation>
+    </message>
+    <message>
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora %1</source>
+        <translation>Kalvora %1</translation>
+    </message>
+    <message>
+        <source>Kalvora - Policy Editor</source>
+        <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora Policy Editor</source>
+        <translation>Kalvora Policy Editor</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nyckeltal</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Nyckeltal:</translation>
+    </message>
+    <message>
+        <source>Key info</source>
+        <translation>Nyckelinfo</translation>
+    </message>
+    <message>
+        <source>LOGIN !!!</source>
+        <translation>INLOGGNING !!!</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Last changed: %1</source>
+        <translation>Senast ändrad: %1</translation>
+    </message>
+    <message>
+        <source>Last search:	%1 days ago</source>
+        <translation>Senaste sökning:	För %1 dagar sedan</translation>
+    </message>
+    <message>
+        <source>Last search:	Today</source>
+        <translation>Senaste sökning:	I dag</translation>
+    </message>
+    <message>
+        <source>Last search:	Yesterday</source>
+        <translation>Senaste sökning:	I går</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1646,16 +3541,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level &amp;Graphics Properties</source>
+        <translation>Egenskaper för nivå&amp;grafik</translation>
+    </message>
+    <message>
+        <source>Level And Tab Options.........</source>
+        <translation>Alternativ för nivåer och flikar.........</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivågrafik</translation>
+    </message>
+    <message>
+        <source>Level Graphics Tools</source>
+        <translation>Verktyg för nivågrafik</translation>
+    </message>
+    <message>
+        <source>Level Instructions...</source>
+        <translation>Nivåinstruktioner...</translation>
+    </message>
+    <message>
+        <source>Level Maintenance</source>
+        <translation>Nivåunderhåll</translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level and tab options</source>
+        <translation>Alternativ för nivåer och flikar</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
+    </message>
+    <message>
+        <source>Level graphics part size must be between 1 and 50.000 cm</source>
+        <translation>Storleken på en del av nivågrafiken måste vara mellan 1 och 50 000 cm</translation>
+    </message>
+    <message>
         <source>Level information</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivåinformation</translation>
+    </message>
+    <message>
+        <source>LevelType:</source>
+        <translation>Nivåtyp:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Light inventory, light floor</source>
+        <translation>Lätta inventarier, lätt golv</translation>
+    </message>
+    <message>
+        <source>Light inventory, no floor</source>
+        <translation>Lätta inventarier, inget golv</translation>
+    </message>
+    <message>
+        <source>Light inventory, thorough floor</source>
+        <translation>Lätta inventarier, grundligt golv</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1663,11 +3614,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listindex utanför gränserna (%1)</translation>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Load option from other user...</source>
+        <translation>Läs in alternativ från annan användare...</translation>
+    </message>
+    <message>
+        <source>Load option settings from user</source>
+        <translation>Läs in alternativ från användare</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1682,8 +3641,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+    <message>
+        <source>Loading Global data...</source>
+        <translation>Läser in globala data...</translation>
+    </message>
+    <message>
+        <source>Loading Personnel...</source>
+        <translation>Läser in personal...</translation>
+    </message>
+    <message>
+        <source>Loading Related Room Data...</source>
+        <translation>Läser in relaterade rumsdata...</translation>
+    </message>
+    <message>
+        <source>Loading Sets...</source>
+        <translation>Läser in uppsättningar...</translation>
+    </message>
+    <message>
+        <source>Loading default room texts</source>
+        <translation>Läser in standardrumstexter</translation>
+    </message>
+    <message>
+        <source>Loading finish...</source>
+        <translation>Inläsning klar...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +3693,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Login to ZVR Cloud</source>
+        <translation>Logga in på ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Look for updates every</source>
+        <translation>Sök efter uppdateringar var</translation>
+    </message>
+    <message>
+        <source>Look for updates without asking first.</source>
+        <translation>Sök efter uppdateringar utan att fråga först.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Huvud</translation>
+    </message>
+    <message>
+        <source>Main Data</source>
+        <translation>Huvuddata</translation>
+    </message>
+    <message>
+        <source>Main Data  [%1 Marked]</source>
+        <translation>Huvuddata  [%1 markerade]</translation>
+    </message>
+    <message>
+        <source>Mainly use</source>
+        <translation>Huvudsaklig användning</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Underhåll</translation>
+    </message>
+    <message>
+        <source>Maintenance Runtime Settings</source>
+        <translation>Underhåll av körningsinställningar</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,6 +3739,16 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Make rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</source>
+        <translation>Gör rum genomskinliga (på/av)&#13;
+Denna funktion är särskilt användbar när du arbetar med nivågrafik.</translation>
+    </message>
+    <message>
+        <source>Manually Selecting Customerdatabase...</source>
+        <translation>Välj kunddatabas manuellt...</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -1734,20 +3771,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Measure length (Ruler)</source>
+        <translation>Mät längd (linjal)</translation>
+    </message>
+    <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Memory Usage</source>
+        <translation>Minnesanvändning</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Met&amp;hods</source>
+        <translation>&amp;Metoder</translation>
     </message>
     <message>
         <source>Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Method and placement of syncronization data</source>
+        <translation>Metod och plats för synkroniseringsdata</translation>
+    </message>
+    <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskt enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Min - Minutes</source>
+        <translation>Min - minuter</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +3831,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Minutes</source>
+        <translation>Minuter</translation>
+    </message>
+    <message>
+        <source>Missing Customer</source>
+        <translation>Kund saknas</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1782,6 +3867,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More than one room are selected as reciever of the dragged basismodel.</source>
+        <translation>Mer än ett rum är valt som mottagare av den dragna basmodellen.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged department.</source>
+        <translation>Mer än ett rum är valt som mottagare av den dragna avdelningen.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged quality profile.</source>
+        <translation>Mer än ett rum är valt som mottagare av den dragna kvalitetsprofilen.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged serviceprofile.</source>
+        <translation>Mer än ett rum är valt som mottagare av den dragna serviceprofilen.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged workplan.</source>
+        <translation>Mer än ett rum är valt som mottagare av den dragna arbetsplanen.</translation>
+    </message>
+    <message>
         <source>More...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,8 +3895,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move D&amp;XF Graphics</source>
+        <translation>Flytta D&amp;XF-grafik</translation>
+    </message>
+    <message>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Back</source>
+        <translation>Flytta längst &amp;bak</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Front</source>
+        <translation>Flytta &amp;längst fram</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1810,12 +3927,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move selected graphics behind other graphics</source>
+        <translation>Flytta vald grafik bakom annan grafik</translation>
+    </message>
+    <message>
+        <source>Move selected graphics in front of other graphics</source>
+        <translation>Flytta vald grafik framför annan grafik</translation>
+    </message>
+    <message>
         <source>Move up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Moving (copying) room(s) etc.</source>
+        <translation>Flytt (kopiering) av rum m.m.</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytt av objekt</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ej till alla</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1831,7 +3968,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-föroreningar</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -1842,12 +3979,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profiles</source>
+        <translation>NIR-profiler</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkter</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
@@ -1863,11 +4004,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Smal</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,6 +4023,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1886,40 +4035,180 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Next group</source>
+        <translation>Nästa grupp</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nästa nivå</translation>
+    </message>
+    <message>
+        <source>Next search:	%1</source>
+        <translation>Nästa sökning:	%1</translation>
+    </message>
+    <message>
+        <source>Next search:	At next pgm.start</source>
+        <translation>Nästa sökning:	Vid nästa programstart</translation>
+    </message>
+    <message>
+        <source>Next search:	Never</source>
+        <translation>Nästa sökning:	Aldrig</translation>
+    </message>
+    <message>
+        <source>Next search:	Tomorrow</source>
+        <translation>Nästa sökning:	I morgon</translation>
+    </message>
+    <message>
+        <source>Next visible item</source>
+        <translation>Nästa synliga element</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acces to %1</source>
+        <translation>Ingen åtkomst till %1</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen åtkomst</translation>
+    </message>
+    <message>
+        <source>No blend</source>
+        <translation>Ingen toning</translation>
+    </message>
+    <message>
+        <source>No blending in program</source>
+        <translation>Ingen toning i programmet</translation>
+    </message>
+    <message>
+        <source>No connection...</source>
+        <translation>Ingen anslutning...</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No inventory, light floor</source>
+        <translation>Inga inventarier, lätt golv</translation>
+    </message>
+    <message>
+        <source>No inventory, no floor</source>
+        <translation>Inga inventarier, inget golv</translation>
+    </message>
+    <message>
+        <source>No inventory, thorough floor</source>
+        <translation>Inga inventarier, grundligt golv</translation>
+    </message>
+    <message>
+        <source>No new program-update available!</source>
+        <translation>Ingen ny programuppdatering finns!</translation>
+    </message>
+    <message>
+        <source>No recalculation</source>
+        <translation>Ingen omberäkning</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No valid usersetting-file.</source>
+        <translation>Ingen giltig användarinställningsfil.</translation>
+    </message>
+    <message>
+        <source>No work</source>
+        <translation>Inget arbete</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>No. of decimals</source>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>No. of invisible lines</source>
+        <translation>Antal osynliga linjer</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal floor</source>
+        <translation>Normalt golv</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal inventory</source>
+        <translation>Normala inventarier</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte räknad vid denna punkt</translation>
     </message>
     <message>
         <source>Not default font!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not implemented!</source>
+        <translation>Inte implementerat!</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Visas inte</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log Options.........</source>
+        <translation>Alternativ för anteckningar &amp; logg.........</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log options</source>
+        <translation>Alternativ för anteckningar &amp; logg</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Notes-tab visible?</source>
+        <translation>Flik för anteckningar synlig?</translation>
+    </message>
+    <message>
+        <source>Num and Caps lock's current status</source>
+        <translation>Aktuell status för Num Lock och Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num lock: ON</source>
+        <translation>Num Lock: PÅ</translation>
+    </message>
+    <message>
+        <source>Num/Caps: OFF</source>
+        <translation>Num/Caps: AV</translation>
+    </message>
+    <message>
+        <source>Num/Caps: ON</source>
+        <translation>Num/Caps: PÅ</translation>
+    </message>
+    <message>
+        <source>Num/Caps: XXX</source>
+        <translation>Num/Caps: XXX</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,11 +4216,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ob&amp;jects</source>
+        <translation>Ob&amp;jekt</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1946,12 +4243,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object Details...</source>
+        <translation>Objektdetaljer...</translation>
+    </message>
+    <message>
+        <source>Object Sets</source>
+        <translation>Objektuppsättningar</translation>
+    </message>
+    <message>
         <source>Object could not be inserted here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektet kunde inte infogas här!</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektnamn:</translation>
     </message>
     <message>
         <source>Object selection</source>
@@ -1971,7 +4276,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1979,11 +4284,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On creating customer, suggest setting data relations</source>
+        <translation>Vid skapande av kund föreslås datakopplingar</translation>
+    </message>
+    <message>
+        <source>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</source>
+        <translation>En eller flera programkoder är felaktiga.&#13;
+Rätta dem innan du kan spara data.&#13;
+&#13;
+Detta kan bero på en tidigare ändrad periodkoppling&#13;
+på kunderna.</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Onlineuppdatering</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -1994,24 +4319,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Öppna vald databas</translation>
+    </message>
+    <message>
+        <source>Opening Database</source>
+        <translation>Öppnar databas</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärden är inte tillåten på en sorterad lista</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Optio&amp;ns ...</source>
+        <translation>Alter&amp;nativ ...</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Ord.days / Holidays / Total weeks</source>
+        <translation>Vard. dagar / helgdagar / veckor totalt</translation>
+    </message>
+    <message>
+        <source>Organization ID:</source>
+        <translation>Organisations-ID:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Options.........</source>
+        <translation>Övriga alternativ.........</translation>
+    </message>
+    <message>
+        <source>Other color....</source>
+        <translation>Annan färg....</translation>
+    </message>
+    <message>
+        <source>Other filepath information:</source>
+        <translation>Annan sökvägsinformation:</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andra funktioner</translation>
+    </message>
+    <message>
+        <source>Other programs:</source>
+        <translation>Andra program:</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
@@ -2030,8 +4395,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>P&amp;atterns</source>
+        <translation>Mö&amp;nster</translation>
+    </message>
+    <message>
+        <source>PDA / Folder name</source>
+        <translation>PDA / mappnamn</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN: %1</source>
+        <translation>SKRIV UT SKÄRM: %1</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Sida 1</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>Sida 2</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Utskriftsformat...</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,20 +4435,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Paradox</source>
+        <translation>Paradox</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
@@ -2082,6 +4479,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pause Sync</source>
+        <translation>Pausa synkronisering</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2099,7 +4500,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +4508,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,7 +4516,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -2135,11 +4536,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 Work</source>
+        <translation>Periodiskt arbete 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 Work</source>
+        <translation>Periodiskt arbete 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2156,6 +4565,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +4591,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
+        <source>Pictogram colors</source>
+        <translation>Piktogramfärger</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,9 +4607,55 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Planning Symbols</source>
+        <translation>Planeringssymboler</translation>
+    </message>
+    <message>
+        <source>Planning Symbols.........</source>
+        <translation>Planeringssymboler.........</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Platform info:</source>
+        <translation>Plattformsinfo:</translation>
+    </message>
+    <message>
+        <source>Please be aware that these settings are set back to their&#13;
+original state at program restart.</source>
+        <translation>Observera att dessa inställningar återställs till sitt&#13;
+ursprungliga läge vid programstart.</translation>
+    </message>
+    <message>
+        <source>Please enter ID and Password.</source>
+        <translation>Ange ID och lösenord.</translation>
+    </message>
+    <message>
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Ange den del av fritexten som du vill TA BORT från alla valda nivåer:</translation>
+    </message>
+    <message>
+        <source>Please enter the free text you want to add to all the selected levels:</source>
+        <translation>Ange fritexten som du vill lägga till på alla valda nivåer:</translation>
+    </message>
+    <message>
+        <source>Please enter the note stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Ange den del av anteckningen som du vill TA BORT från alla valda nivåer:</translation>
+    </message>
+    <message>
+        <source>Please enter the note you want to add to all the selected levels:</source>
+        <translation>Ange anteckningen som du vill lägga till på alla valda nivåer:</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,12 +4666,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Policy Editor</source>
+        <translation>Policyredigerare</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pr&amp;int Sections</source>
+        <translation>&amp;Utskriftsavsnitt</translation>
+    </message>
+    <message>
+        <source>Prepare for update import (Workstate: "Unknown")</source>
+        <translation>Förbered för uppdateringsimport (arbetsstatus: "Okänd")</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder data...    Vänta....</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2212,19 +4695,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska</translation>
     </message>
     <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Previous group</source>
+        <translation>Föregående grupp</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Föregående nivå</translation>
+    </message>
+    <message>
+        <source>Previous visible item</source>
+        <translation>Föregående synliga element</translation>
+    </message>
+    <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print &amp;Bulk/Multiselected to PDF ...</source>
+        <translation>Skriv ut &amp;flera markerade till PDF ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Förhands&amp;granska ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print selected list items to individual PDF files</source>
+        <translation>Skriv ut markerade listobjekt till separata PDF-filer</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2239,8 +4746,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problemdomain Translate File</source>
+        <translation>Översättningsfil för problemdomänen</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: %1</source>
+        <translation>Produktversion: %1</translation>
+    </message>
+    <message>
+        <source>Production, #/hour</source>
+        <translation>Produktion, #/timme</translation>
+    </message>
+    <message>
+        <source>Production, #/hour (average daily)</source>
+        <translation>Produktion, #/timme (genomsnittlig daglig)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2248,11 +4771,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program Symbols</source>
+        <translation>Programsymboler</translation>
+    </message>
+    <message>
+        <source>Program Symbols.........</source>
+        <translation>Programsymboler.........</translation>
+    </message>
+    <message>
+        <source>Program location:</source>
+        <translation>Programplats:</translation>
     </message>
     <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program-update is available.&#13;
+&#13;
+Update now?</source>
+        <translation>En programuppdatering finns.&#13;
+&#13;
+Uppdatera nu?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2263,12 +4806,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes (P&amp;1: xxx) ...</source>
+        <translation>Programkoder (P&amp;1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;2: xxx) ...</source>
+        <translation>Programkoder (P&amp;2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;3: xxx) ...</source>
+        <translation>Programkoder (P&amp;3: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programfiles:</source>
+        <translation>Programfiler:</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Property &amp;Layout ...</source>
+        <translation>&amp;Egenskapslayout ...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -2284,7 +4847,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2295,12 +4862,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
@@ -2311,28 +4882,108 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Läsa</translation>
+    </message>
+    <message>
+        <source>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</source>
+        <translation>Läs om de nya funktionerna på Brinlows webbplats.&#13;
+Informationen uppdateras regelbundet.</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Läsa/skriva</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</source>
+        <translation>Post-ID     :%1&#13;
+&#13;
+Användar-ID :%2&#13;
+Nivå        :%3</translation>
+    </message>
+    <message>
+        <source>Rec&amp;alculate Basis Models ...</source>
+        <translation>Beräkna &amp;om basmodeller ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalculate Actual &amp;Level ...</source>
+        <translation>Beräkna om aktuell &amp;nivå ...</translation>
+    </message>
+    <message>
+        <source>Recalculate area from drawing data on selected room(s)</source>
+        <translation>Beräkna om yta från ritningsdata i valda rum</translation>
+    </message>
+    <message>
+        <source>Recalculate from CAD</source>
+        <translation>Beräkna om från CAD</translation>
+    </message>
+    <message>
+        <source>Recalculation functionality</source>
+        <translation>Omberäkningsfunktion</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Hämta basmodellinfo igen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Hämta golvmetoder igen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Hämta serviceprofilinfo igen</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recieve</source>
+        <translation>Ta emot</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Uppdateringsintervall</translation>
+    </message>
+    <message>
+        <source>Refresh Interval (0: Info are NOT send to other users)</source>
+        <translation>Uppdateringsintervall (0: Info skickas INTE till andra användare)</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
+        <translation>Uppdaterings-/åtgärdsfält. Aktivera/inaktivera genom att klicka på det eller ändra inställningarna i användaralternativen.</translation>
+    </message>
+    <message>
+        <source>Region number</source>
+        <translation>Regionsnummer</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regioner</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,16 +5002,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remain in creationmode, until escape/cancel...</source>
+        <translation>Stanna i skapandeläge tills escape/avbryt...</translation>
+    </message>
+    <message>
+        <source>Remote Guest</source>
+        <translation>Fjärrgäst</translation>
+    </message>
+    <message>
+        <source>Remote Guest ???</source>
+        <translation>Fjärrgäst ???</translation>
+    </message>
+    <message>
+        <source>Remote Service</source>
+        <translation>Fjärrservice</translation>
+    </message>
+    <message>
+        <source>Remove Unique ID Dublets</source>
+        <translation>Ta bort dubbletter av unikt ID</translation>
+    </message>
+    <message>
+        <source>Renumber indexes on selected levels</source>
+        <translation>Numrera om index på valda nivåer</translation>
+    </message>
+    <message>
+        <source>Repair Customer Database (Current)</source>
+        <translation>Reparera kunddatabas (aktuell)</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Reparera databas</translation>
+    </message>
+    <message>
+        <source>Repair User Database (Current)</source>
+        <translation>Reparera användardatabas (aktuell)</translation>
+    </message>
+    <message>
+        <source>Repair customer-database?</source>
+        <translation>Reparera kunddatabasen?</translation>
+    </message>
+    <message>
+        <source>Repair user-database?</source>
+        <translation>Reparera användardatabasen?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt alla element</translation>
     </message>
     <message>
         <source>Replace the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt elementet</translation>
+    </message>
+    <message>
+        <source>Report Drawings</source>
+        <translation>Rapportritningar</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayouter:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -2371,8 +5074,70 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset Icon State</source>
+        <translation>Återställ ikonstatus</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Återställ tid</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Customer</source>
+        <translation>Återställ tid på vald kund</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Level</source>
+        <translation>Återställ tid på vald nivå</translation>
+    </message>
+    <message>
+        <source>Reset all option setup to default</source>
+        <translation>Återställ alla alternativ till standard</translation>
+    </message>
+    <message>
+        <source>Reset all option setup...</source>
+        <translation>Återställ alla alternativ...</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Återställ lösenord</translation>
+    </message>
+    <message>
+        <source>Reset password for user %1</source>
+        <translation>Återställ lösenord för användare %1</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Återställ inställningar</translation>
+    </message>
+    <message>
+        <source>Reset text anchor on selected room(s)</source>
+        <translation>Återställ textankare i valda rum</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</source>
+        <translation>Återställa tids- och kostnadssiffrorna för "%1" och alla nivåer under? Inget beräknas om.</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1"? Nothing is recalculated.</source>
+        <translation>Återställa tids- och kostnadssiffrorna för "%1"? Inget beräknas om.</translation>
+    </message>
+    <message>
+        <source>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</source>
+        <translation>Återställning av ett lösenord kräver dagens kod från Brinlow.&#13;
+Vill du fortsätta?&#13;
+&#13;
+Supportnummer: %1</translation>
+    </message>
+    <message>
+        <source>Resetting password</source>
+        <translation>Återställning av lösenord</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2391,12 +5156,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Resume Sync</source>
+        <translation>Återuppta synkronisering</translation>
+    </message>
+    <message>
+        <source>Reviewed</source>
+        <translation>Granskad</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Rumsgrupper</translation>
+    </message>
+    <message>
+        <source>Room Texts</source>
+        <translation>Rumstexter</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2411,12 +5192,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Rooms Untouchable</source>
+        <translation>Rum orörbara</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2431,6 +5220,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,12 +5232,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Runtime settings</source>
+        <translation>Körningsinställningar</translation>
+    </message>
+    <message>
+        <source>Runtime settings.........</source>
+        <translation>Körningsinställningar.........</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect Period</source>
+        <translation>Välj &amp;period</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEARCH ALL</source>
+        <translation>SÖK I ALLA</translation>
+    </message>
+    <message>
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Version Related Options</source>
+        <translation>Alternativ för SQL-version</translation>
+    </message>
+    <message>
+        <source>Sa&amp;laries ...</source>
+        <translation>&amp;Löner ...</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2457,6 +5278,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Spara   </translation>
+    </message>
+    <message>
+        <source>Save Adress data</source>
+        <translation>Spara adressdata</translation>
+    </message>
+    <message>
+        <source>Save Contact data</source>
+        <translation>Spara kontaktdata</translation>
+    </message>
+    <message>
+        <source>Save Object data</source>
+        <translation>Spara objektdata</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2476,7 +5313,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2507,16 +5344,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Scale 10%</source>
+        <translation>Skala 10%</translation>
+    </message>
+    <message>
+        <source>Scale 100 %</source>
+        <translation>Skala 100 %</translation>
+    </message>
+    <message>
+        <source>Scale 15%</source>
+        <translation>Skala 15%</translation>
+    </message>
+    <message>
+        <source>Scale 25%</source>
+        <translation>Skala 25%</translation>
+    </message>
+    <message>
+        <source>Scale 5%</source>
+        <translation>Skala 5%</translation>
+    </message>
+    <message>
+        <source>Scale 50%</source>
+        <translation>Skala 50%</translation>
+    </message>
+    <message>
+        <source>Scale 7,5%</source>
+        <translation>Skala 7,5%</translation>
+    </message>
+    <message>
+        <source>Scale By Ruler (Selected Drawingparts)</source>
+        <translation>Skala med linjal (valda ritningsdelar)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala nivågrafik</translation>
+    </message>
+    <message>
+        <source>Scale Marked Drawing Parts</source>
+        <translation>Skala markerade ritningsdelar</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale level graphics</source>
+        <translation>Skala nivågrafik</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2524,15 +5401,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Sökresultat</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary info-tab visible?</source>
+        <translation>Flik för sekundär info synlig?</translation>
+    </message>
+    <message>
+        <source>Section Layouts</source>
+        <translation>Avsnittslayouter</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +5437,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +5445,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2564,31 +5453,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Visible Rooms</source>
+        <translation>Markera alla s&amp;ynliga rum</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Database</source>
+        <translation>Välj databas</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Nested Building Floors From Current Selection</source>
+        <translation>Markera underliggande byggnadsvåningar från aktuell markering</translation>
+    </message>
+    <message>
+        <source>Select Nested Buildings From Current Selection</source>
+        <translation>Markera underliggande byggnader från aktuell markering</translation>
+    </message>
+    <message>
+        <source>Select Nested Customers From Current Selection</source>
+        <translation>Markera underliggande kunder från aktuell markering</translation>
+    </message>
+    <message>
+        <source>Select Nested Spaces From Current Selection</source>
+        <translation>Markera underliggande rum från aktuell markering</translation>
+    </message>
+    <message>
+        <source>Select Only ACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Markera endast AKTIVA rum (minska aktuell markering)</translation>
+    </message>
+    <message>
+        <source>Select Only INACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Markera endast INAKTIVA rum (minska aktuell markering)</translation>
+    </message>
+    <message>
+        <source>Select Only Rooms (Reduce Current Selection)</source>
+        <translation>Markera endast rum (minska aktuell markering)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Välj en mapp för kundernas dokument</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Välj en mapp för kundernas bilder/foton</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select actual period</source>
+        <translation>Välj aktuell period</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all failed: %1</source>
+        <translation>Markera alla misslyckades: %1</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select as default/used digitizer</source>
+        <translation>Välj som standard/använd digitizer</translation>
+    </message>
+    <message>
+        <source>Select information:</source>
+        <translation>Välj information:</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Välj språk</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2599,12 +5552,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select the path for Kalvoras system files.</source>
+        <translation>Välj sökvägen till Kalvoras systemfiler.</translation>
+    </message>
+    <message>
+        <source>Select the path for Kalvoras user files.</source>
+        <translation>Välj sökvägen till Kalvoras användarfiler.</translation>
+    </message>
+    <message>
         <source>Select the rejection point:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Markerade</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2627,12 +5592,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seperate Tri&amp;m Time</source>
+        <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2643,16 +5616,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Servicenivå</translation>
+    </message>
+    <message>
+        <source>Service profile-tab visible?</source>
+        <translation>Flik för serviceprofil synlig?</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alternate SQL User-DB Name</source>
+        <translation>Ange alternativt namn på SQL-användardatabas</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a basismodel.</source>
+        <translation>Ange data på nivå vid val av basmodell.</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a service profile.</source>
+        <translation>Ange data på nivå vid val av serviceprofil.</translation>
+    </message>
+    <message>
+        <source>Set digitizer buttons</source>
+        <translation>Ange digitizerknappar</translation>
+    </message>
+    <message>
+        <source>Set floortype and methods (on new levels)</source>
+        <translation>Ange golvtyp och metoder (på nya nivåer)</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set/change NIR hygiene profiles.</source>
+        <translation>Ange/ändra NIR-hygienprofiler.</translation>
+    </message>
+    <message>
+        <source>Set/change frequency profiles.</source>
+        <translation>Ange/ändra frekvensprofiler.</translation>
+    </message>
+    <message>
+        <source>Set/change furnish level</source>
+        <translation>Ange/ändra möbleringsnivå</translation>
+    </message>
+    <message>
+        <source>Set/change hygienic roomtype.</source>
+        <translation>Ange/ändra hygienisk rumstyp.</translation>
+    </message>
+    <message>
+        <source>Set/change name.</source>
+        <translation>Ange/ändra namn.</translation>
+    </message>
+    <message>
+        <source>Set/change parameter values.</source>
+        <translation>Ange/ändra parametervärden.</translation>
+    </message>
+    <message>
+        <source>Set/change programcodes.</source>
+        <translation>Ange/ändra programkoder.</translation>
+    </message>
+    <message>
+        <source>Set/change quality profile.</source>
+        <translation>Ange/ändra kvalitetsprofil.</translation>
+    </message>
+    <message>
+        <source>Set/change serviceprofile id.</source>
+        <translation>Ange/ändra serviceprofil-id.</translation>
+    </message>
+    <message>
+        <source>Set/change shortname.</source>
+        <translation>Ange/ändra kortnamn.</translation>
+    </message>
+    <message>
+        <source>Set/change window parameter values.</source>
+        <translation>Ange/ändra fönsterparametervärden.</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Settings, User related</source>
+        <translation>Inställningar, användarrelaterade</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2671,8 +5724,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sho&amp;w text on toolbar buttons</source>
+        <translation>Visa &amp;text på verktygsknappar</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kortnamn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should levels with workstate "New" keep this state?</source>
+        <translation>Ska nivåer med arbetsstatus "Ny" behålla denna status?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2683,12 +5748,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Info Icons</source>
+        <translation>Visa infoikoner</translation>
+    </message>
+    <message>
+        <source>Show Level Icons</source>
+        <translation>Visa nivåikoner</translation>
+    </message>
+    <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Visa relaterade bilder</translation>
+    </message>
+    <message>
+        <source>Show Text As</source>
+        <translation>Visa text som</translation>
+    </message>
+    <message>
+        <source>Show Time/&amp;Costs As</source>
+        <translation>Visa tid/&amp;kostnader som</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tid/kostnader som</translation>
+    </message>
+    <message>
+        <source>Show Workstate Icons</source>
+        <translation>Visa arbetsstatusikoner</translation>
+    </message>
+    <message>
+        <source>Show a 'null char', if value is zero.</source>
+        <translation>Visa ett 'nolltecken' om värdet är noll.</translation>
+    </message>
+    <message>
+        <source>Show a warning symbol on customer options icon</source>
+        <translation>Visa en varningssymbol på kundalternativikonen</translation>
+    </message>
+    <message>
+        <source>Show all grids</source>
+        <translation>Visa alla rutnät</translation>
     </message>
     <message>
         <source>Show all tasks</source>
@@ -2703,12 +5804,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show grid_x</source>
+        <translation>Visa rutnät</translation>
+    </message>
+    <message>
+        <source>Show guidelines</source>
+        <translation>Visa stödlinjer</translation>
+    </message>
+    <message>
+        <source>Show hints in listview.</source>
+        <translation>Visa tips i listvyn.</translation>
+    </message>
+    <message>
+        <source>Show hours, even if it's value is zero.</source>
+        <translation>Visa timmar även om värdet är noll.</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show latest revision history ...</source>
+        <translation>Visa senaste versionshistorik ...</translation>
+    </message>
+    <message>
+        <source>Show not painted grids</source>
+        <translation>Visa omålade rutnät</translation>
+    </message>
+    <message>
         <source>Show only used tasks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show painted grids</source>
+        <translation>Visa målade rutnät</translation>
+    </message>
+    <message>
+        <source>Show popup warning</source>
+        <translation>Visa popup-varning</translation>
+    </message>
+    <message>
+        <source>Show revision</source>
+        <translation>Visa versionshistorik</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Visa sekunder</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2719,6 +5860,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show warning by flashing customer options icon</source>
+        <translation>Visa varning genom att låta kundalternativikonen blinka</translation>
+    </message>
+    <message>
+        <source>Show x and y axis</source>
+        <translation>Visa x- och y-axel</translation>
+    </message>
+    <message>
+        <source>Shown Trim &amp;Rounds</source>
+        <translation>Visade trim&amp;rundor</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,13 +5880,25 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shutting Down...</source>
+        <translation>Stänger av...</translation>
+    </message>
+    <message>
+        <source>Sight cursor</source>
+        <translation>Siktmarkör</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple time-based data</source>
+        <translation>Enkla tidsbaserade data</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,24 +5909,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Size %1 pt</source>
+        <translation>Storlek %1 pt</translation>
+    </message>
+    <message>
+        <source>Slet Alle Objekter</source>
+        <translation>Ta bort alla objekt</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to guidelines</source>
+        <translation>Fäst mot stödlinjer</translation>
+    </message>
+    <message>
+        <source>Some settings needed for calulating customer are missing.</source>
+        <translation>Vissa inställningar som behövs för att beräkna kunden saknas.</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Index</source>
+        <translation>Sortera efter &amp;index</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Sortera efter &amp;namn</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Number</source>
+        <translation>Sortera efter n&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Spanis&amp;h</source>
+        <translation>Sp&amp;anska</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spring Cleaning Work</source>
+        <translation>Storstädningsarbete</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Square cursor</source>
+        <translation>Fyrkantig markör</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard setting</source>
+        <translation>Standardinställning</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Hour: %1&#13;End Hour: %2</source>
+        <translation>Starttimme: %1&#13;Sluttimme: %2</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2770,6 +5983,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status for shown data</source>
+        <translation>Status för visade data</translation>
+    </message>
+    <message>
+        <source>Status&amp;bar</source>
+        <translation>Statusf&amp;ält</translation>
+    </message>
+    <message>
+        <source>Status...........</source>
+        <translation>Status...........</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2789,11 +6022,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Stränglistan tillåter inte dubbletter</translation>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest recalculate while changing customer options</source>
+        <translation>Föreslå omberäkning vid ändring av kundalternativ</translation>
+    </message>
+    <message>
+        <source>Sum details, own</source>
+        <translation>Summadetaljer, egna</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Summadetaljer, totalt</translation>
     </message>
     <message>
         <source>Supervisor</source>
@@ -2808,12 +6053,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbol layers</source>
+        <translation>Symbollager</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters</source>
+        <translation>Symboler och tecken</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters.........</source>
+        <translation>Symboler och tecken.........</translation>
+    </message>
+    <message>
+        <source>Sync data with external source ...</source>
+        <translation>Synkronisera data med extern källa ...</translation>
+    </message>
+    <message>
+        <source>Syncronization Settings</source>
+        <translation>Synkroniseringsinställningar</translation>
+    </message>
+    <message>
+        <source>Syncronization method</source>
+        <translation>Synkroniseringsmetod</translation>
+    </message>
+    <message>
+        <source>Syncronize Settings</source>
+        <translation>Synkronisera inställningar</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System &amp; Database Options</source>
+        <translation>System &amp; databasalternativ</translation>
+    </message>
+    <message>
+        <source>System &amp;Information ...</source>
+        <translation>Systemin&amp;formation ...</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformation</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Options - Digitizer Settings.......</source>
+        <translation>Systemalternativ - digitizerinställningar.......</translation>
+    </message>
+    <message>
+        <source>System Options - Other.........</source>
+        <translation>Systemalternativ - övrigt.........</translation>
+    </message>
+    <message>
+        <source>System Options.........</source>
+        <translation>Systemalternativ.........</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminställningar:</translation>
+    </message>
+    <message>
         <source>System data file is missing !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System files</source>
+        <translation>Systemfiler</translation>
+    </message>
+    <message>
+        <source>System files location</source>
+        <translation>Plats för systemfiler</translation>
+    </message>
+    <message>
+        <source>System files location:</source>
+        <translation>Plats för systemfiler:</translation>
+    </message>
+    <message>
+        <source>System files path information</source>
+        <translation>Information om systemfilernas sökväg</translation>
+    </message>
+    <message>
+        <source>System options</source>
+        <translation>Systemalternativ</translation>
     </message>
     <message>
         <source>System relation</source>
@@ -2824,8 +6153,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T&amp;ime Table ...</source>
+        <translation>Tidt&amp;abell ...</translation>
+    </message>
+    <message>
+        <source>T1:  Secondary info tab</source>
+        <translation>T1:  fliken Sekundär info</translation>
+    </message>
+    <message>
+        <source>T2:  Floor info tab</source>
+        <translation>T2:  fliken Golvinfo</translation>
+    </message>
+    <message>
+        <source>T3:  Service profile tab</source>
+        <translation>T3:  fliken Serviceprofil</translation>
+    </message>
+    <message>
+        <source>T4:  Adresses tab</source>
+        <translation>T4:  fliken Adresser</translation>
+    </message>
+    <message>
+        <source>T5:  Contacts tab</source>
+        <translation>T5:  fliken Kontakter</translation>
+    </message>
+    <message>
+        <source>T6:  Notes tab</source>
+        <translation>T6:  fliken Anteckningar</translation>
+    </message>
+    <message>
+        <source>Task based cost data</source>
+        <translation>Uppgiftsbaserade kostnadsdata</translation>
+    </message>
+    <message>
+        <source>Task based time data</source>
+        <translation>Uppgiftsbaserade tidsdata</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Template files location:</source>
+        <translation>Plats för mallfiler:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2836,8 +6209,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Test Functions (&amp;QX)</source>
+        <translation>Testfunktioner (&amp;QX)</translation>
+    </message>
+    <message>
+        <source>Test Functions 2023</source>
+        <translation>Testfunktioner 2023</translation>
+    </message>
+    <message>
+        <source>Test Funktions (QX OLD)</source>
+        <translation>Testfunktioner (QX GAMMAL)</translation>
+    </message>
+    <message>
+        <source>Test ZVR Cloud</source>
+        <translation>Testa ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Test area</source>
+        <translation>Testområde</translation>
+    </message>
+    <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -2849,28 +6246,89 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Textstorlek</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts Grouped</source>
+        <translation>Texter grupperade</translation>
+    </message>
+    <message>
+        <source>Texts and sorting</source>
+        <translation>Texter och sortering</translation>
+    </message>
+    <message>
+        <source>Texts and sorting.........</source>
+        <translation>Texter och sortering.........</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texter, långa</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texter, delvis korta</translation>
+    </message>
+    <message>
+        <source>Texts. short</source>
+        <translation>Texter. korta</translation>
+    </message>
+    <message>
+        <source>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</source>
+        <translation>Kunddatabasen finns INTE&#13;
+Välj en annan&#13;
+&#13;
+Databas: %1</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringen kan inte ångras medan data sparas.&#13;
+Försök igen.</translation>
+    </message>
+    <message>
+        <source>The code of the day was incorrect</source>
+        <translation>Dagens kod var felaktig</translation>
+    </message>
+    <message>
+        <source>The connection to userdatabase have been changed.&#13;
+The program have to restart...</source>
+        <translation>Anslutningen till användardatabasen har ändrats.&#13;
+Programmet måste startas om...</translation>
+    </message>
+    <message>
+        <source>The current time</source>
+        <translation>Aktuell tid</translation>
+    </message>
+    <message>
+        <source>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</source>
+        <translation>Den aktuella användaren har INTE åtkomst till nyckeltal.
+&#13;Detta omfattar detaljer om tid och kostnader.
+&#13;Därför visas inte dessa data.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementet finns redan.</translation>
     </message>
     <message>
         <source>The error can occur when an owner of an object is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felet kan uppstå när ägaren till ett objekt tas bort.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -2879,6 +6337,36 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index is not unique.&#13;
+Please select another to save data.</source>
+        <translation>Indexet är inte unikt.&#13;
+Välj ett annat för att spara data.</translation>
+    </message>
+    <message>
+        <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
+        <translation>Antalet använda säkerhetskopieringsuppsättningar. När databasreparationsverktyget startas skapas en säkerhetskopia av den valda databasen. Beroende på antalet som väljs här skapar systemet en ny eller skriver över en redan skapad uppsättning.</translation>
+    </message>
+    <message>
+        <source>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</source>
+        <translation>Onlinehjälpen är ännu inte implementerad!
+&#13;
+&#13;Tryck på OK för att visa manualen i stället.</translation>
+    </message>
+    <message>
+        <source>The owner of the deleted objects is gone.</source>
+        <translation>Ägaren till de borttagna objekten finns inte längre.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
+        <translation>Sökvägen till Kalvoras systemfiler. I vissa versioner samma som programmets sökväg. Men för att undvika problem i Windows Vista och 7 kan den placeras i en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras user files.</source>
+        <translation>Sökvägen till Kalvoras användarfiler.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2893,9 +6381,24 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation type="unfinished"></translation>
+        <translation>Den tidigare valda mappen FINNS INTE LÄNGRE!&#13;
+( # )</translation>
+    </message>
+    <message>
+        <source>The program have to be shut down for language change.</source>
+        <translation>Programmet måste stängas för att byta språk.</translation>
+    </message>
+    <message>
+        <source>The program is already running.&#13;
+It is only possible to run the program in one instance.</source>
+        <translation>Programmet körs redan.&#13;
+Programmet kan bara köras i en instans.</translation>
+    </message>
+    <message>
+        <source>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</source>
+        <translation>Fjärrsupportklienten "%1" används inte: den måste vara en körbar fil som bara dess ägare kan ändra.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2906,14 +6409,50 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The user index exists!</source>
-        <translation type="unfinished"></translation>
+        <source>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</source>
+        <translation>Den valda nivån saknar kundkoppling.&#13;
+Kanske för att data har importerats från en gammal importfil&#13;
+(från en tidigare version av Kalvora).&#13;
+&#13;
+Skapa en kund och dra byggnaden/byggnaderna till den.&#13;
+Då blir det möjligt att ändra kundinställningarna.</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</source>
+        <translation>Användardatabasen har inga användare.&#13;
+Hämta dagens kod från Brinlow.&#13;
+&#13;
+Supportnummer: %1</translation>
+    </message>
+    <message>
+        <source>The user index exists!</source>
+        <translation>Användarindexet finns redan!</translation>
+    </message>
+    <message>
+        <source>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</source>
+        <translation>Versionen har upphört.&#13;
+&#13;
+Denna version av Kalvora kan inte längre laddas ned.&#13;
+&#13;
+Kontakta Brinlow.</translation>
+    </message>
+    <message>
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,26 +6461,91 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is a new version of the program to download!</source>
+        <translation>Det finns en ny version av programmet att ladda ned!</translation>
+    </message>
+    <message>
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
+        <translation>Det verkar finnas problem&#13;
+med att ta bort den aktuella nivån!</translation>
+    </message>
+    <message>
+        <source>This customer needs to be recalculated.</source>
+        <translation>Denna kund måste beräknas om.</translation>
+    </message>
+    <message>
+        <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
+        <translation>Denna funktion stänger av den automatiska omberäkningen när en eller flera rumsuppgifter ändras. Funktionen riktar sig till användare i nätverk med mycket begränsad bandbredd och hastighet.</translation>
+    </message>
+    <message>
+        <source>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</source>
+        <translation>Denna funktion uppdaterar alla systemdefinierade rapporter.
+&#13;Om du har ändrat några av de ursprungliga systemrapporterna kan de återställas till sin ursprungliga form.
+&#13;För att undvika detta i framtiden, gör en kopia av den ursprungliga systemrapporten och lägg kopian i användarmappen.
+&#13;Gör ändringarna i kopian och använd den vid behov.
+&#13;Vill du ändå fortsätta med uppdateringen av systemrapporterna?</translation>
+    </message>
+    <message>
+        <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
+        <translation>Detta alternativ ställer in alla egenskaper för fönsterputs optimalt för dessa uppgifter. Aktivera det bara om fönsterputs är den huvudsakliga användningen av Kalvora.</translation>
+    </message>
+    <message>
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
+Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
-Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <source>Thorough</source>
+        <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Golv grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Golv och inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Golv eller inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, light floor</source>
+        <translation>Grundliga inventarier, lätt golv</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, no floor</source>
+        <translation>Grundliga inventarier, inget golv</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, thorough floor</source>
+        <translation>Grundliga inventarier, grundligt golv</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -2977,11 +6581,131 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidtabell</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Tidsformat</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 veckor</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 veckor</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 veckor</translation>
+    </message>
+    <message>
+        <source>Time per clean.day</source>
+        <translation>Tid per städdag</translation>
+    </message>
+    <message>
+        <source>Time per cleaningday</source>
+        <translation>Tid per städdag</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per månad</translation>
+    </message>
+    <message>
+        <source>Time per period</source>
+        <translation>Tid per period</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per vecka</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;2 Weeks</source>
+        <translation>Tid/kostnad per &amp;2 veckor</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;3 Weeks</source>
+        <translation>Tid/kostnad per &amp;3 veckor</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;4 Weeks</source>
+        <translation>Tid/kostnad per &amp;4 veckor</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Half Year</source>
+        <translation>Tid/kostnad per &amp;halvår</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Month</source>
+        <translation>Tid/kostnad per &amp;månad</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Period</source>
+        <translation>Tid/kostnad per &amp;period</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Quarter Year</source>
+        <translation>Tid/kostnad per &amp;kvartal</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Week</source>
+        <translation>Tid/kostnad per &amp;vecka</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Year</source>
+        <translation>Tid/kostnad per &amp;år</translation>
+    </message>
+    <message>
+        <source>Time/costs per 2 weeks</source>
+        <translation>Tid/kostnad per 2 veckor</translation>
+    </message>
+    <message>
+        <source>Time/costs per 3 weeks</source>
+        <translation>Tid/kostnad per 3 veckor</translation>
+    </message>
+    <message>
+        <source>Time/costs per 4 weeks</source>
+        <translation>Tid/kostnad per 4 veckor</translation>
+    </message>
+    <message>
+        <source>Time/costs per half year</source>
+        <translation>Tid/kostnad per halvår</translation>
+    </message>
+    <message>
+        <source>Time/costs per month</source>
+        <translation>Tid/kostnad per månad</translation>
+    </message>
+    <message>
+        <source>Time/costs per period</source>
+        <translation>Tid/kostnad per period</translation>
+    </message>
+    <message>
+        <source>Time/costs per quarter year</source>
+        <translation>Tid/kostnad per kvartal</translation>
+    </message>
+    <message>
+        <source>Time/costs per week</source>
+        <translation>Tid/kostnad per vecka</translation>
+    </message>
+    <message>
+        <source>Time/costs per year</source>
+        <translation>Tid/kostnad per år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2990,6 +6714,22 @@ Please contact Brinlow.</source>
     <message>
         <source>Time/year</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Behaviour.........</source>
+        <translation>Timerbeteende.........</translation>
+    </message>
+    <message>
+        <source>Timer behaviour</source>
+        <translation>Timerbeteende</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Tips.........</source>
+        <translation>Tips.........</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3012,13 +6752,21 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To room:</source>
+        <translation>Till rum:</translation>
+    </message>
+    <message>
+        <source>Today's code</source>
+        <translation>Dagens kod</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3033,8 +6781,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Transparent Rooms</source>
+        <translation>Genomskinliga rum</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree text sorting (%1)</source>
+        <translation>Sortering av trädtexter (%1)</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3049,12 +6805,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim-based time data</source>
+        <translation>Trimbaserade tidsdata</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
     <message>
         <source>True</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn OFF automatic recalculation</source>
+        <translation>Stäng AV automatisk omberäkning</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3065,12 +6829,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Type of drawing cursor</source>
+        <translation>Typ av ritningsmarkör</translation>
+    </message>
+    <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER-ID DO NOT EXIST.&#13;
+Please select another....</source>
+        <translation>ANVÄNDAR-ID FINNS INTE.&#13;
+Välj ett annat....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva till %1</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3086,11 +6860,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Unique ID</source>
+        <translation>Unikt ID</translation>
     </message>
     <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Enhetssystem</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3113,16 +6895,138 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Update Marked Area And Circumference Fields (from Drawing Data)</source>
+        <translation>Uppdatera markerade fält för yta och omkrets (från ritningsdata)</translation>
+    </message>
+    <message>
+        <source>Update Marked Area Fields (from Drawing Data)</source>
+        <translation>Uppdatera markerade fält för yta (från ritningsdata)</translation>
+    </message>
+    <message>
+        <source>Update Marked Circumference Field (from Drawing Data)</source>
+        <translation>Uppdatera markerat omkretsfält (från ritningsdata)</translation>
+    </message>
+    <message>
+        <source>Update System&amp;reports</source>
+        <translation>U&amp;ppdatera systemrapporter</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</source>
+        <translation>Uppdateringen har laddats ned.&#13;
+&#13;
+Vill du uppdatera nu?&#13;
+&#13;
+Kom ihåg att programmet för närvarande är installerat i&#13;
+%1</translation>
+    </message>
+    <message>
+        <source>Update history:</source>
+        <translation>Uppdateringshistorik:</translation>
+    </message>
+    <message>
+        <source>Update system reports ?</source>
+        <translation>Uppdatera systemrapporter ?</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Uppdaterar %1</translation>
+    </message>
+    <message>
+        <source>Updating Done...</source>
+        <translation>Uppdatering klar...</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Använd</translation>
+    </message>
+    <message>
+        <source>Use "%1" as the remote-support client from now on?</source>
+        <translation>Använda "%1" som fjärrsupportklient från och med nu?</translation>
+    </message>
+    <message>
+        <source>Use defined ISO-code names</source>
+        <translation>Använd definierade namn på ISO-koder</translation>
+    </message>
+    <message>
+        <source>Use defined symbol layer names</source>
+        <translation>Använd definierade namn på symbollager</translation>
+    </message>
+    <message>
+        <source>Use the alternative contact names</source>
+        <translation>Använd de alternativa kontaktnamnen</translation>
+    </message>
+    <message>
+        <source>Use the alternative furnish level texts</source>
+        <translation>Använd de alternativa texterna för möbleringsnivå</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Use:  Used levels</source>
+        <translation>Använd:  använda nivåer</translation>
+    </message>
+    <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used calendar</source>
+        <translation>Använd kalender</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>User Defined %1</source>
+        <translation>Användardefinierad %1</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>Användar-ID:</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>Användarinfo</translation>
+    </message>
+    <message>
+        <source>User O&amp;ptions ...</source>
+        <translation>Användaralternat&amp;iv ...</translation>
+    </message>
+    <message>
+        <source>User based options</source>
+        <translation>Användarbaserade alternativ</translation>
+    </message>
+    <message>
+        <source>User files</source>
+        <translation>Användarfiler</translation>
+    </message>
+    <message>
+        <source>User files location</source>
+        <translation>Plats för användarfiler</translation>
+    </message>
+    <message>
+        <source>User files location:</source>
+        <translation>Plats för användarfiler:</translation>
+    </message>
+    <message>
+        <source>User files path information</source>
+        <translation>Information om användarfilernas sökväg</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3130,15 +7034,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarindex:</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Användaren är redan online, försök med en annan...&#13;
+&#13;
+Vill du starta funktionen 'Hitta lata användare' ?</translation>
+    </message>
+    <message>
+        <source>User number</source>
+        <translation>Användarnummer</translation>
+    </message>
+    <message>
+        <source>User selection</source>
+        <translation>Val av användare</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validera</translation>
+    </message>
+    <message>
+        <source>Valider (og underliggende)</source>
+        <translation>Validera (och underliggande)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3153,8 +7085,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3173,6 +7113,34 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visibility Time</source>
+        <translation>Visningstid</translation>
+    </message>
+    <message>
+        <source>Visible D&amp;XF Graphics</source>
+        <translation>Synlig DXF-&amp;grafik</translation>
+    </message>
+    <message>
+        <source>Visible Graphics/Images</source>
+        <translation>Synlig grafik/bilder</translation>
+    </message>
+    <message>
+        <source>Visible Room Comments/Notes</source>
+        <translation>Synliga rumskommentarer/anteckningar</translation>
+    </message>
+    <message>
+        <source>Visible Room Symbols</source>
+        <translation>Synliga rumssymboler</translation>
+    </message>
+    <message>
+        <source>Visible Room Texts</source>
+        <translation>Synliga rumstexter</translation>
+    </message>
+    <message>
+        <source>Visible Weekplanning info</source>
+        <translation>Synlig veckoplaneringsinfo</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3187,6 +7155,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W.C.</source>
+        <translation>F.P.</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3206,15 +7178,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning! (Can't save yet)</source>
+        <translation>Varning! (Kan inte spara ännu)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Varningar</translation>
+    </message>
+    <message>
+        <source>Warnings.........</source>
+        <translation>Varningar.........</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3222,15 +7210,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Veckoplanering</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels should be avalible, while creating elements?</source>
+        <translation>Vilka nivåer ska vara tillgängliga när element skapas?</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While connecting a new object to object details...</source>
+        <translation>När ett nytt objekt kopplas till objektdetaljer...</translation>
+    </message>
+    <message>
+        <source>Wi&amp;ndow</source>
+        <translation>&amp;Fönster</translation>
+    </message>
+    <message>
+        <source>Wide (Visible properties on drawing screen)</source>
+        <translation>Bred (synliga egenskaper på ritningsskärmen)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3257,24 +7261,68 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning calculation.</source>
+        <translation>Beräkning av fönsterputs.</translation>
+    </message>
+    <message>
+        <source>Window cleaning priority</source>
+        <translation>Prioritet för fönsterputs</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Metafile (WMF)</source>
+        <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbetsplanering:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbetsplaner</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Work&amp;plans</source>
+        <translation>Arbets&amp;planer</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area, #</source>
+        <translation>Arbetsyta, #</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Workplan related costs</source>
+        <translation>Arbetsplanrelaterade kostnader</translation>
+    </message>
+    <message>
+        <source>Workplans Start and end time</source>
+        <translation>Arbetsplaners start- och sluttid</translation>
+    </message>
+    <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsstatus</translation>
+    </message>
+    <message>
+        <source>Workstate Overrules Info</source>
+        <translation>Arbetsstatus går före info</translation>
+    </message>
+    <message>
+        <source>Workstate to New</source>
+        <translation>Arbetsstatus till Ny</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -3291,6 +7339,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>X-value (cm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-file, placed in directory with access from all users of Kalvora</source>
+        <translation>XML-fil i en mapp som alla användare av Kalvora har åtkomst till</translation>
     </message>
     <message>
         <source>XXX</source>
@@ -3313,18 +7365,54 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årsvis</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can only see data, not save any changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Yes to &amp;All</source>
+        <translation>Ja till a&amp;lla</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You can only see data, not save any changed.</source>
+        <translation>Du kan bara se data, inte spara ändringar.</translation>
+    </message>
+    <message>
+        <source>You have a newer version of the program installed!</source>
+        <translation>Du har en nyare version av programmet installerad!</translation>
+    </message>
+    <message>
+        <source>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</source>
+        <translation>Du har just ändrat några viktiga kundinställningar. För att tids- och kostnadssummorna ska beräknas korrekt måste kunden beräknas om.&#13;
+&#13;
+Vill du beräkna om nu?</translation>
+    </message>
+    <message>
+        <source>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</source>
+        <translation>Du har just skapat en kund. Det finns kopplingar du måste ange innan du får tillgång till basmodeller och kan beräkna tid.&#13;
+&#13;
+Vill du ange dessa kopplingar nu?</translation>
+    </message>
+    <message>
+        <source>You have no access rights to change level data.</source>
+        <translation>Du har ingen behörighet att ändra nivådata.</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3333,13 +7421,29 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You have the latest released version of the program installed!</source>
+        <translation>Du har den senast släppta versionen av programmet installerad!</translation>
+    </message>
+    <message>
+        <source>You must be on the "properties" tabsheet to perform this action !</source>
+        <translation>Du måste vara på fliken "Egenskaper" för att utföra denna åtgärd !</translation>
+    </message>
+    <message>
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZVRNotifyer, xxxxxx</source>
+        <translation>ZVRNotifyer, xxxxxx</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zoomar</translation>
     </message>
     <message>
         <source>[Active]</source>
@@ -3351,7 +7455,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Enter search string here]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ange söktext här]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -3366,7 +7470,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +7501,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Per2: method-2]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Plantype %1]</source>
+        <translation>[Plantyp %1]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5641,6 +9749,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:sek</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -20,6 +20,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1    Estimated time: %2    Remaining time: %3</source>
+        <translation>%1    Geschätzte Zeit: %2    Verbleibende Zeit: %3</translation>
+    </message>
+    <message>
+        <source>%1  (%2 x %3 mm)</source>
+        <translation>%1  (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>%1 Free text part(s) were found and deleted.</source>
+        <translation>%1 Freitextteil(e) wurde(n) gefunden und gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 Note part(s) were found and deleted.</source>
+        <translation>%1 Notizteil(e) wurde(n) gefunden und gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 [Inactive]</source>
+        <translation>%1 [Inaktiv]</translation>
+    </message>
+    <message>
+        <source>%1 [Locked]</source>
+        <translation>%1 [Gesperrt]</translation>
+    </message>
+    <message>
+        <source>%1 [New]</source>
+        <translation>%1 [Neu]</translation>
+    </message>
+    <message>
+        <source>%1 bytes received out of %2</source>
+        <translation>%1 Bytes von %2 empfangen</translation>
+    </message>
+    <message>
+        <source>%1 hours per week&#13;
+(System Options)</source>
+        <translation>%1 Stunden pro Woche&#13;
+(Systemoptionen)</translation>
+    </message>
+    <message>
+        <source>%1 level(s) kept their index: it is used in their list already.</source>
+        <translation>%1 Ebene(n) behielten ihren Index: Er wird in ihrer Liste bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,12 +74,92 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: Date&#13;
+%2: Time&#13;
+%3: Name</source>
+        <translation>%1: Datum&#13;
+%2: Zeit&#13;
+%3: Name</translation>
+    </message>
+    <message>
+        <source>&amp;%1: Plantype %1</source>
+        <translation>&amp;%1: Plantyp %1</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>Ü&amp;ber ...</translation>
+    </message>
+    <message>
+        <source>&amp;Access Levels...</source>
+        <translation>Zu&amp;griffsebenen...</translation>
+    </message>
+    <message>
+        <source>&amp;Active Plantype</source>
+        <translation>&amp;Aktiver Plantyp</translation>
+    </message>
+    <message>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;All Rounds</source>
+        <translation>&amp;Alle Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Level Changes</source>
+        <translation>Ebenenänderungen &amp;zulassen</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment ...</source>
+        <translation>&amp;Zuordnung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Average Daily Time/Costs</source>
+        <translation>&amp;Durchschnittliche tägliche Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Models ...</source>
+        <translation>&amp;Basismodelle ...</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Sets ...</source>
+        <translation>B&amp;asissets ...</translation>
+    </message>
+    <message>
+        <source>&amp;CMin.</source>
+        <translation>&amp;CMin.</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Areas</source>
+        <translation>&amp;Flächen berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar Definitions ...</source>
+        <translation>&amp;Kalenderdefinitionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ceiling</source>
+        <translation>&amp;Decke</translation>
+    </message>
+    <message>
+        <source>&amp;Change Customerdatabase ...</source>
+        <translation>Kundendatenbank &amp;wechseln ...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password ...</source>
+        <translation>Kenn&amp;wort ändern ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -45,55 +171,367 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Customer</source>
+        <translation>&amp;Kunde</translation>
+    </message>
+    <message>
+        <source>&amp;Customerdatabase Folder ...</source>
+        <translation>&amp;Kundendatenbankordner ...</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Dänisch</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Da&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Data Properties</source>
+        <translation>Daten&amp;eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Database and System Options ...</source>
+        <translation>&amp;Datenbank- und Systemoptionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Options</source>
+        <translation>S&amp;tandardoptionen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Departments</source>
+        <translation>Abtei&amp;lungen</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Mode</source>
+        <translation>&amp;Zeichnungsmodus</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Endcalculation ...</source>
+        <translation>&amp;Endberechnung ...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;Export ...</source>
+        <translation>&amp;Exportieren ...</translation>
+    </message>
+    <message>
+        <source>&amp;FTE: Full-time equivalent</source>
+        <translation>&amp;FTE: Vollzeitäquivalent</translation>
+    </message>
+    <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Find ...</source>
+        <translation>Su&amp;chen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Boden</translation>
+    </message>
+    <message>
+        <source>&amp;Formulas ...</source>
+        <translation>&amp;Formeln ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;French</source>
+        <translation>&amp;Französisch</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles</source>
+        <translation>&amp;Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles ...</source>
+        <translation>&amp;Frequenzprofile ...</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>Deu&amp;tsch</translation>
+    </message>
+    <message>
+        <source>&amp;Heap Status</source>
+        <translation>&amp;Heap-Status</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>St&amp;unden</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>I&amp;gnorieren</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndex</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions ...</source>
+        <translation>&amp;Anleitungen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventar</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Markierung &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Investments ...</source>
+        <translation>&amp;Investitionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock / Unlock Level</source>
+        <translation>Ebene &amp;sperren / entsperren</translation>
+    </message>
+    <message>
+        <source>&amp;Log on as Other User ...</source>
+        <translation>Als anderer Benutzer an&amp;melden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual (Detailed User Guide) ...</source>
+        <translation>&amp;Handbuch (ausführliches Benutzerhandbuch) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Materials ...</source>
+        <translation>&amp;Materialien ...</translation>
+    </message>
+    <message>
+        <source>&amp;Methods ...</source>
+        <translation>&amp;Methoden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norwegisch</translation>
+    </message>
+    <message>
+        <source>&amp;Object Sets ...</source>
+        <translation>&amp;Objektsets ...</translation>
+    </message>
+    <message>
+        <source>&amp;Objects ...</source>
+        <translation>&amp;Objekte ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Optionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor Tasks</source>
+        <translation>&amp;Außenaufgaben</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Period Definitions ...</source>
+        <translation>&amp;Periodendefinitionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Personel</source>
+        <translation>Pe&amp;rsonal</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Portugiesisch</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Screen</source>
+        <translation>Bildschir&amp;m drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Program Folder ...</source>
+        <translation>&amp;Programmordner ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Control</source>
+        <translation>&amp;Qualitätskontrolle</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles</source>
+        <translation>&amp;Qualitätsprofile</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles ...</source>
+        <translation>&amp;Qualitätsprofile ...</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate ...</source>
+        <translation>&amp;Neu berechnen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Guest</source>
+        <translation>&amp;Ferngast</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>E&amp;rsetzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generator ...</source>
+        <translation>Berichts&amp;generator ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resultfields ...</source>
+        <translation>&amp;Ergebnisfelder ...</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Defaults</source>
+        <translation>Standardwerte &amp;abrufen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups</source>
+        <translation>&amp;Raumgruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups ...</source>
+        <translation>&amp;Raumgruppen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Mode</source>
+        <translation>&amp;Auswahlmodus</translation>
+    </message>
+    <message>
+        <source>&amp;Send E-mail ...</source>
+        <translation>&amp;E-Mail senden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles</source>
+        <translation>&amp;Serviceprofile</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles ...</source>
+        <translation>&amp;Serviceprofile ...</translation>
+    </message>
+    <message>
+        <source>&amp;Several Rounds</source>
+        <translation>&amp;Mehrere Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets</source>
+        <translation>&amp;Blätter</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementary Tasks</source>
+        <translation>&amp;Zusatzaufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Schwedisch</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;System Options ...</source>
+        <translation>&amp;Systemoptionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Table</source>
+        <translation>Zeittab&amp;elle</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;User Administration ...</source>
+        <translation>&amp;Benutzerverwaltung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Userdatabase Folder ...</source>
+        <translation>Ben&amp;utzerdatenbankordner ...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Weekplanning ...</source>
+        <translation>&amp;Wochenplanung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist keine gültige Datums- und Zeitangabe</translation>
     </message>
     <message>
         <source>'%1' is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist kein gültiger Gleitkommawert</translation>
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>'No cleaning'</source>
+        <translation>'Keine Reinigung'</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -120,8 +558,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>2 times a year</source>
+        <translation>2-mal jährlich</translation>
+    </message>
+    <message>
         <source>2 weeks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 times a year</source>
+        <translation>3-mal jährlich</translation>
     </message>
     <message>
         <source>3 weeks</source>
@@ -132,12 +578,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>4 times a year</source>
+        <translation>4-mal jährlich</translation>
+    </message>
+    <message>
         <source>4 weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>400 dpi</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 times a year</source>
+        <translation>6-mal jährlich</translation>
     </message>
     <message>
         <source>600 dpi</source>
@@ -153,43 +607,135 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Nicht vorhanden &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</source>
+        <translation>Eine neue Version von Kalvora ist verfügbar: %1&#13;
+&#13;
+Möchten Sie sie jetzt herunterladen?</translation>
     </message>
     <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept only one drawn "room" per registration.</source>
+        <translation>Nur einen gezeichneten "Raum" pro Erfassung zulassen.</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access level information for current user:</source>
+        <translation>Informationen zur Zugriffsebene des aktuellen Benutzers:</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Active period</source>
+        <translation>Aktive Periode</translation>
+    </message>
+    <message>
         <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung mit tatsächlichen Tagen/Wochen/Monaten</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Child</source>
+        <translation>Untergeordnete Ebene hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Free Text Line To Selected</source>
+        <translation>Freitextzeile zu Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add Note Line To Selected</source>
+        <translation>Notizzeile zu Auswahl hinzufügen</translation>
+    </message>
+    <message>
         <source>Add Risc Points</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Niederlassung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add build.grp.</source>
+        <translation>Gebäudegrp. hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add build.part</source>
+        <translation>Gebäudeteil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add building</source>
+        <translation>Gebäude hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add country</source>
+        <translation>Land hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add cust.grp.</source>
+        <translation>Kundengrp. hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add cust.part</source>
+        <translation>Kundenteil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add customer</source>
+        <translation>Kunde hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add floor</source>
+        <translation>Etage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add flr.grp.</source>
+        <translation>Etagengrp. hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add flr.part</source>
+        <translation>Etagenteil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add free text</source>
+        <translation>Freitext hinzufügen</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -200,8 +746,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
         <source>Add object</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add region</source>
+        <translation>Region hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add space</source>
+        <translation>Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add space grp.</source>
+        <translation>Raumgrp. hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add space part</source>
+        <translation>Raumteil hinzufügen</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +776,26 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Requirements</source>
+        <translation>Zusatzanforderungen</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Administration Tools</source>
+        <translation>Verwaltungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>Adresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Adresses-tab visible?</source>
+        <translation>Registerkarte Adressen sichtbar?</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -240,6 +826,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All periods</source>
+        <translation>Alle Perioden</translation>
+    </message>
+    <message>
+        <source>Allocated: %1   Free:%2</source>
+        <translation>Belegt: %1   Frei:%2</translation>
+    </message>
+    <message>
+        <source>Alt. program %1</source>
+        <translation>Alt. Programm %1</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P1: xxx) ...</source>
+        <translation>Alt. Programmcodes (P1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P2: xxx) ...</source>
+        <translation>Alt. Programmcodes (P2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P3: xxx) ...</source>
+        <translation>Alt. Programmcodes (P3: xxx) ...</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -256,32 +866,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternate SQL User-DB Name</source>
+        <translation>Alternativer Name der SQL-Benutzerdatenbank</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Amount:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want do search (and expand) on ALL customers?</source>
+        <translation>Möchten Sie wirklich ALLE Kunden durchsuchen (und aufklappen)?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want expand ALL customers?</source>
+        <translation>Möchten Sie wirklich ALLE Kunden aufklappen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this adress?</source>
+        <translation>Möchten Sie diese Adresse wirklich löschen?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this contact?</source>
+        <translation>Möchten Sie diesen Kontakt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this digitizer profile?</source>
+        <translation>Möchten Sie dieses Digitizer-Profil wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
@@ -304,9 +942,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Objekt&#13;
+und seine verbundenen Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,7 +968,45 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure that you want to load other user's option settings?</source>
+        <translation>Möchten Sie wirklich die Optionen eines anderen Benutzers laden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Möchten Sie dieses Objekt&#13;
+und seine verbundenen Elemente wirklich verschieben?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to print this screen?</source>
+        <translation>Möchten Sie diesen Bildschirm wirklich drucken?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the customer-database?</source>
+        <translation>Möchten Sie die Kundendatenbank wirklich reparieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the user-database?</source>
+        <translation>Möchten Sie die Benutzerdatenbank wirklich reparieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset all option setup to default?</source>
+        <translation>Möchten Sie wirklich alle Optionen auf den Standard zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset workstate for all customer related levels?</source>
+        <translation>Möchten Sie den Arbeitsstatus aller kundenbezogenen Ebenen wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</source>
+        <translation>Möchten Sie wirklich allen kundenbezogenen Ebenen den Arbeitsstatus "bereit für Aktualisierungsimport" zuweisen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</source>
+        <translation>Möchten Sie die Türnummer aller ausgewählten Ebenen wirklich mit der registrierten ID bzw. dem Index setzen/überschreiben?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,8 +1043,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based time data</source>
+        <translation>Flächenbasierte Zeitdaten</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Pfeilcursor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,8 +1067,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign basismodel:</source>
+        <translation>Basismodell zuweisen:</translation>
+    </message>
+    <message>
+        <source>Assign department:</source>
+        <translation>Abteilung zuweisen:</translation>
+    </message>
+    <message>
+        <source>Assign quality profile:</source>
+        <translation>Qualitätsprofil zuweisen:</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign serviceprofile:</source>
+        <translation>Serviceprofil zuweisen:</translation>
+    </message>
+    <message>
+        <source>Assign workplan:</source>
+        <translation>Arbeitsplan zuweisen:</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -418,24 +1123,130 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic Log-in</source>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Automatic Log-in:</source>
+        <translation>Automatische Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</source>
+        <translation>Automatische Anmeldung mit eingegebener ID und Kennwort.&#13;
+Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anmeldekennwort.&#13;
+&#13;
+(Aktivieren nicht vergessen!)</translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic log-in activated...</source>
+        <translation>Automatische Anmeldung aktiviert...</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an door no. on creation.</source>
+        <translation>Beim Anlegen automatisch eine Türnr. vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an id on creation of rooms.</source>
+        <translation>Beim Anlegen von Räumen automatisch eine ID vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'delete' actions...</source>
+        <translation>'Löschen'-Aktionen automatisch bestätigen...</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'drag and drop' actions...</source>
+        <translation>'Ziehen und Ablegen'-Aktionen automatisch bestätigen...</translation>
+    </message>
+    <message>
+        <source>Automatically get all the connected methods.</source>
+        <translation>Automatisch alle verbundenen Methoden holen.</translation>
+    </message>
+    <message>
+        <source>Automatically get the 'standard methods'.</source>
+        <translation>Automatisch die 'Standardmethoden' holen.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisierung</translation>
+    </message>
+    <message>
+        <source>Automation, Other.........</source>
+        <translation>Automatisierung, Sonstiges.........</translation>
+    </message>
+    <message>
+        <source>Automation, other</source>
+        <translation>Automatisierung, Sonstiges</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Durchschnittliche tägliche Kosten</translation>
+    </message>
+    <message>
+        <source>Average daily costs_Short</source>
+        <translation>Ø tägl. Kosten</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
+        <source>Average daily time/costs</source>
+        <translation>Durchschnittliche tägliche Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>Average daily working area, #</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche, #</translation>
+    </message>
+    <message>
+        <source>Avg. daily time</source>
+        <translation>Ø tägl. Zeit</translation>
+    </message>
+    <message>
+        <source>Axis, Grids and Guidelines</source>
+        <translation>Achsen, Raster und Hilfslinien</translation>
     </message>
     <message>
         <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Backup amounts</source>
+        <translation>Anzahl der Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backup sets</source>
+        <translation>Sicherungssätze</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
         <source>Basis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basis &amp;Models</source>
+        <translation>&amp;Basismodelle</translation>
+    </message>
+    <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basismodelle</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basisset</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -466,6 +1277,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
         <source>Bitmap</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +1301,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Blending (fade):</source>
+        <translation>Überblenden (Fade):</translation>
+    </message>
+    <message>
+        <source>Blending functionality</source>
+        <translation>Überblendfunktion</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,16 +1325,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Building number</source>
+        <translation>Gebäudenummer</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAD - Axis, Grids and Guidelines.....</source>
+        <translation>CAD - Achsen, Raster und Hilfslinien.....</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-Zeichnung:</translation>
     </message>
     <message>
         <source>CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CAD Options.........</source>
+        <translation>CAD-Optionen.........</translation>
+    </message>
+    <message>
+        <source>CAD options</source>
+        <translation>CAD-Optionen</translation>
+    </message>
+    <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums...</source>
+        <translation>Kumulierte Summen werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Calculate Areas On / Off (Professional / Draft)</source>
+        <translation>Flächen berechnen ein/aus (professionell / Entwurf)</translation>
+    </message>
+    <message>
+        <source>Calculate level when changed and saved.</source>
+        <translation>Ebene nach Änderung und Speichern berechnen.</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +1379,10 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
+        <translation>Die ausgewählte Ebene kann nicht verschoben werden. Sie hat dieselbe Benutzer-ID wie eine andere unter "Neues übergeordnetes Element".</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -535,15 +1398,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei "%1" kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei "%1" kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps lock: ON</source>
+        <translation>Feststelltaste: EIN</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -562,12 +1429,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Connection Info</source>
+        <translation>Verbindungsinfo ändern</translation>
+    </message>
+    <message>
+        <source>Change Customerdatabase</source>
+        <translation>Kundendatenbank wechseln</translation>
+    </message>
+    <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Pass&amp;word</source>
+        <translation>Kenn&amp;wort ändern</translation>
+    </message>
+    <message>
+        <source>Change Time &amp;Format</source>
+        <translation>Zeit&amp;format ändern</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat ändern</translation>
+    </message>
+    <message>
+        <source>Change User&amp;database ...</source>
+        <translation>Benutzerdatenbank wec&amp;hseln ...</translation>
+    </message>
+    <message>
+        <source>Change User-database</source>
+        <translation>Benutzerdatenbank wechseln</translation>
+    </message>
+    <message>
+        <source>Change User-database (Current: %1)</source>
+        <translation>Benutzerdatenbank wechseln (aktuell: %1)</translation>
+    </message>
+    <message>
+        <source>Change User-database (Server)  (Current: %1)</source>
+        <translation>Benutzerdatenbank wechseln (Server)  (aktuell: %1)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -582,12 +1481,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change format</source>
+        <translation>Format ändern</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change or Create a New Customerdatabase</source>
+        <translation>Kundendatenbank wechseln oder neu anlegen</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerindex ändern</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
@@ -598,12 +1505,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change value</source>
+        <translation>Wert ändern</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
+        <translation>HKEY_CLASSES_ROOT auf SQLOLEDB-Enumeratoren prüfen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Checking data...</source>
+        <translation>Daten werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Checking website for updates.  Please wait...</source>
+        <translation>Website wird nach Aktualisierungen durchsucht.  Bitte warten...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -615,7 +1542,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie das Einfügen des Elements behandelt werden soll:</translation>
     </message>
     <message>
         <source>Circ.</source>
@@ -634,8 +1561,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Reinigungstage</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear Workstate</source>
+        <translation>Arbeitsstatus löschen</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (Customer and all sub levels)</source>
+        <translation>Arbeitsstatus löschen (Kunde und alle Unterebenen)</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (incl. sub levels)</source>
+        <translation>Arbeitsstatus löschen (inkl. Unterebenen)</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -650,12 +1593,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cmin</source>
+        <translation>Cmin</translation>
+    </message>
+    <message>
+        <source>Cmin - Centi minutes</source>
+        <translation>Cmin - Centiminuten</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Zuklappen</translation>
     </message>
     <message>
         <source>Color</source>
@@ -672,6 +1627,10 @@ from DXF layer:</source>
     <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Com Port</source>
@@ -691,15 +1650,59 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm to save the changes to the properties?</source>
+        <translation>Speichern der Änderungen an den Eigenschaften bestätigen?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttypen</translation>
+    </message>
+    <message>
+        <source>Contact-tab visible?</source>
+        <translation>Registerkarte Kontakte sichtbar?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy (and overwrite) doornumber</source>
+        <translation>Türnummer kopieren (und überschreiben)</translation>
+    </message>
+    <message>
+        <source>Copy Methods From PlanType %1</source>
+        <translation>Methoden aus Plantyp %1 kopieren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy PlanTypes</source>
+        <translation>Plantypen kopieren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -718,6 +1721,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy selected levels id to (door)number</source>
+        <translation>ID der ausgewählten Ebenen in (Tür-)Nummer kopieren</translation>
+    </message>
+    <message>
         <source>Copy selected time data to all other time columns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,11 +1738,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren... (Esc zum Abbrechen)</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -755,27 +1762,157 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks</source>
+        <translation>Kosten pro 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks_Short</source>
+        <translation>Kosten/2 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks</source>
+        <translation>Kosten pro 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks_Short</source>
+        <translation>Kosten/3 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks</source>
+        <translation>Kosten pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks_Short</source>
+        <translation>Kosten/4 Wochen</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday</source>
+        <translation>Kosten pro Reinigungstag</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday_Short</source>
+        <translation>Kosten/Reinig.tag</translation>
+    </message>
+    <message>
+        <source>Costs per half year</source>
+        <translation>Kosten pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Costs per half year_Short</source>
+        <translation>Kosten/Halbjahr</translation>
+    </message>
+    <message>
+        <source>Costs per month</source>
+        <translation>Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>Costs per month_Short</source>
+        <translation>Kosten/Monat</translation>
+    </message>
+    <message>
+        <source>Costs per period</source>
+        <translation>Kosten pro Periode</translation>
+    </message>
+    <message>
+        <source>Costs per period_Short</source>
+        <translation>Kosten/Periode</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year</source>
+        <translation>Kosten pro Quartal</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year_Short</source>
+        <translation>Kosten/Quartal</translation>
+    </message>
+    <message>
+        <source>Costs per week</source>
+        <translation>Kosten pro Woche</translation>
+    </message>
+    <message>
+        <source>Costs per week_Short</source>
+        <translation>Kosten/Woche</translation>
+    </message>
+    <message>
+        <source>Costs per year</source>
+        <translation>Kosten pro Jahr</translation>
+    </message>
+    <message>
+        <source>Costs per year_Short</source>
+        <translation>Kosten/Jahr</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
+        <translation>Beim Suchen nach Aktualisierungen war keine Verbindung zum Webserver möglich.&#13;
+Schalten Sie die automatische Suche nach Aktualisierungen in den Systemeinstellungen aus, falls dies bei jedem Programmstart auftritt.</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server...</source>
+        <translation>Keine Verbindung zum Webserver möglich...</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Count All Dublets</source>
+        <translation>Alle Duplikate zählen</translation>
+    </message>
+    <message>
+        <source>Count Dublets Of Selected Unique ID</source>
+        <translation>Duplikate der ausgewählten eindeutigen ID zählen</translation>
     </message>
     <message>
         <source>Counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Punkt gezählt</translation>
     </message>
     <message>
         <source>Counter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Create new Adress</source>
+        <translation>Neue Adresse anlegen</translation>
+    </message>
+    <message>
+        <source>Create new Contact</source>
+        <translation>Neuen Kontakt anlegen</translation>
+    </message>
+    <message>
+        <source>Create new Object</source>
+        <translation>Neues Objekt anlegen</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Created: %1</source>
+        <translation>Erstellt: %1</translation>
+    </message>
+    <message>
         <source>Creating Rooms from DXF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Creating customer record from default data...</source>
+        <translation>Kundendatensatz wird aus Standarddaten angelegt...</translation>
+    </message>
+    <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterien</translation>
+    </message>
+    <message>
+        <source>Cross cursor</source>
+        <translation>Kreuzcursor</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
@@ -783,15 +1920,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current DB:</source>
+        <translation>Aktuelle DB:</translation>
+    </message>
+    <message>
+        <source>Current DB: %1</source>
+        <translation>Aktuelle DB: %1</translation>
+    </message>
+    <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Aktuelles Basismodellset:</translation>
+    </message>
+    <message>
+        <source>Current connection to digitizer:</source>
+        <translation>Aktuelle Verbindung zum Digitizer:</translation>
+    </message>
+    <message>
+        <source>Current location:</source>
+        <translation>Aktueller Speicherort:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1963,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current userdatabase information:</source>
+        <translation>Informationen zur aktuellen Benutzerdatenbank:</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Kundenkorrekturzentrum</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,24 +1983,128 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Kundenoptionen</translation>
+    </message>
+    <message>
+        <source>Customer are missing needed connections</source>
+        <translation>Dem Kunden fehlen nötige Verbindungen</translation>
+    </message>
+    <message>
+        <source>Customer database:
+%1</source>
+        <translation>Kundendatenbank:
+%1</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>Customer related costs</source>
+        <translation>Kundenbezogene Kosten</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden... (Esc zum Abbrechen)</translation>
+    </message>
+    <message>
+        <source>D&amp;rawing</source>
+        <translation>&amp;Zeichnung</translation>
+    </message>
+    <message>
+        <source>D&amp;utch</source>
+        <translation>Niede&amp;rländisch</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDEINSTELLUNGEN</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Darken selected levels while grid is on.</source>
+        <translation>Ausgewählte Ebenen abdunkeln, solange das Raster eingeschaltet ist.</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</source>
+        <translation>Die Daten werden zu einem anderen Kunden oder einer anderen Beziehung verschoben.&#13;
+Die Verbindung zu Abteilungs- und Arbeitsplandaten geht verloren !!!&#13;
+&#13;
+DATEN WERDEN KOPIERT: Damit die Daten nicht beschädigt werden, kopieren wir sie, statt sie zu verschieben.&#13;
+Bitte löschen Sie anschließend die Originaldaten.&#13;
+&#13;
+Möchten Sie diese Daten&#13;
+und ihre verbundenen Elemente wirklich verschieben?</translation>
+    </message>
+    <message>
+        <source>Database Object Information</source>
+        <translation>Informationen zum Datenbankobjekt</translation>
+    </message>
+    <message>
+        <source>Database Options - Contacts.........</source>
+        <translation>Datenbankoptionen - Kontakte.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Furnish levels.........</source>
+        <translation>Datenbankoptionen - Möblierungsgrade.........</translation>
+    </message>
+    <message>
+        <source>Database Options - ISO codes.........</source>
+        <translation>Datenbankoptionen - ISO-Codes.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Symbol Layers.........</source>
+        <translation>Datenbankoptionen - Symbolebenen.........</translation>
+    </message>
+    <message>
+        <source>Database Options.........</source>
+        <translation>Datenbankoptionen.........</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Datenbank-Reparaturwerkzeug</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Datenbankoptionen</translation>
+    </message>
+    <message>
+        <source>Date mask</source>
+        <translation>Datumsmaske</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -839,7 +2112,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Default &amp;Customer Options ...</source>
+        <translation>Standard-&amp;Kundenoptionen ...</translation>
+    </message>
+    <message>
+        <source>Default &amp;User Options ...</source>
+        <translation>Standard-Ben&amp;utzeroptionen ...</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -863,19 +2148,89 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete ALL drawing data on selected room(s)</source>
+        <translation>ALLE Zeichnungsdaten der ausgewählten Raum/Räume löschen</translation>
+    </message>
+    <message>
+        <source>Delete Drawing</source>
+        <translation>Zeichnung löschen</translation>
+    </message>
+    <message>
+        <source>Delete Last Point</source>
+        <translation>Letzten Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete Specific Note Line From Selected</source>
+        <translation>Bestimmte Notizzeile aus Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete all objects of the %1 marked levels? This cannot be undone.</source>
+        <translation>Alle Objekte der %1 markierten Ebenen löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete comment information</source>
+        <translation>Kommentarinformationen löschen</translation>
+    </message>
+    <message>
+        <source>Delete current selected Adress</source>
+        <translation>Aktuell ausgewählte Adresse löschen</translation>
+    </message>
+    <message>
+        <source>Delete current selected Contact</source>
+        <translation>Aktuell ausgewählten Kontakt löschen</translation>
+    </message>
+    <message>
+        <source>Delete current selected object</source>
+        <translation>Aktuell ausgewähltes Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Delete free text information</source>
+        <translation>Freitextinformationen löschen</translation>
+    </message>
+    <message>
+        <source>Delete last point</source>
+        <translation>Letzten Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Delete lines from the selected room(s)</source>
+        <translation>Linien aus ausgewählte(n) Raum/Räumen löschen</translation>
+    </message>
+    <message>
+        <source>Delete specific free drawing text line from selected</source>
+        <translation>Bestimmte freie Zeichnungstextzeile aus Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete text from selected room(s)</source>
+        <translation>Text aus ausgewählte(n) Raum/Räumen löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</source>
+        <translation>Löscht die Zeichnungsdaten der ausgewählten Ebenen,&#13;
+auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dep.</source>
+        <translation>Abt.</translation>
     </message>
     <message>
         <source>Department</source>
@@ -884,6 +2239,22 @@ from DXF layer:</source>
     <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department Type Name Settings</source>
+        <translation>Einstellungen für Abteilungstypnamen</translation>
+    </message>
+    <message>
+        <source>Department data</source>
+        <translation>Abteilungsdaten</translation>
+    </message>
+    <message>
+        <source>Department related costs</source>
+        <translation>Abteilungsbezogene Kosten</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Abteilungen</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -898,12 +2269,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deve&amp;loper</source>
+        <translation>&amp;Entwickler</translation>
+    </message>
+    <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digiti&amp;zer Active / ON</source>
+        <translation>Digiti&amp;zer aktiv / EIN</translation>
+    </message>
+    <message>
+        <source>Digitizer</source>
+        <translation>Digitizer</translation>
+    </message>
+    <message>
+        <source>Digitizer Settings</source>
+        <translation>Digitizer-Einstellungen</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -915,15 +2306,51 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizer-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Disabled, no syncronization</source>
+        <translation>Deaktiviert, keine Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Disables the blending on "slow" computers.</source>
+        <translation>Deaktiviert das Überblenden auf "langsamen" Computern.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Display the room texts (On/Off)</source>
+        <translation>Raumtexte anzeigen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>Displayed time format.........</source>
+        <translation>Angezeigtes Zeitformat.........</translation>
+    </message>
+    <message>
+        <source>Displayed time/costs formats</source>
+        <translation>Angezeigte Formate für Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>Distribution &amp;Key ...</source>
+        <translation>&amp;Verteilungsschlüssel ...</translation>
+    </message>
+    <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Do not automatically connect any methods.</source>
+        <translation>Keine Methoden automatisch verbinden.</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -934,8 +2361,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do&amp;wnload ...</source>
+        <translation>&amp;Download ...</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't recalulate</source>
+        <translation>Nicht neu berechnen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,15 +2386,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt nicht speichern</translation>
+    </message>
+    <message>
+        <source>Don't show any warning</source>
+        <translation>Keine Warnung anzeigen</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen.</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Fertig...</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download NOT OK</source>
+        <translation>Herunterladen NICHT OK</translation>
+    </message>
+    <message>
+        <source>Download OK</source>
+        <translation>Herunterladen OK</translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation>Herunterladen?</translation>
+    </message>
+    <message>
+        <source>Downloading file %1 of %2 ...</source>
+        <translation>Datei %1 von %2 wird heruntergeladen ...</translation>
+    </message>
+    <message>
+        <source>Downloading file: %1...</source>
+        <translation>Datei wird heruntergeladen: %1...</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -967,11 +2434,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing format</source>
+        <translation>Zeichnungsformat</translation>
     </message>
     <message>
         <source>Drawing name:</source>
@@ -986,6 +2457,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
         <source>Dsr output flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,16 +2469,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>E&amp;xport To Excel ...</source>
+        <translation>Nach E&amp;xcel exportieren ...</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>EXPAND ALL</source>
+        <translation>ALLE AUFKLAPPEN</translation>
+    </message>
+    <message>
+        <source>Ec&amp;onomy</source>
+        <translation>&amp;Wirtschaft</translation>
+    </message>
+    <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Wirtschaft:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Grid</source>
+        <translation>Raster bearbeiten</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +2533,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enhanced Metafile (EMF)</source>
+        <translation>Enhanced Metafile (EMF)</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error changing Alternate SQL User-DB Name!</source>
+        <translation>Fehler beim Ändern des alternativen Namens der SQL-Benutzerdatenbank!</translation>
+    </message>
+    <message>
+        <source>Error color, general errors in input/output</source>
+        <translation>Fehlerfarbe, allgemeine Fehler bei Ein-/Ausgabe</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1051,7 +2562,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Import.</translation>
+    </message>
+    <message>
+        <source>Error in size selection</source>
+        <translation>Fehler bei der Größenauswahl</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1063,19 +2578,43 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error loading list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Liste!</translation>
+    </message>
+    <message>
+        <source>Error translating the code!</source>
+        <translation>Fehler beim Übersetzen des Codes!</translation>
     </message>
     <message>
         <source>Error undoing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Rückgängigmachen!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Alle 14 Tage</translation>
+    </message>
+    <message>
+        <source>Every 2nd day</source>
+        <translation>Jeden 2. Tag</translation>
+    </message>
+    <message>
+        <source>Every 2nd period</source>
+        <translation>Jede 2. Periode</translation>
+    </message>
+    <message>
+        <source>Every 3rd period</source>
+        <translation>Jede 3. Periode</translation>
+    </message>
+    <message>
+        <source>Every 4th period</source>
+        <translation>Jede 4. Periode</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1090,6 +2629,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expires at:</source>
+        <translation>Läuft ab am:</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
         <source>Export CAD Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,12 +2649,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Database Options...</source>
+        <translation>Datenbankoptionen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export System Options...</source>
+        <translation>Systemoptionen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export User Options...</source>
+        <translation>Benutzeroptionen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export database options</source>
+        <translation>Datenbankoptionen exportieren</translation>
+    </message>
+    <message>
+        <source>Export system options</source>
+        <translation>Systemoptionen exportieren</translation>
+    </message>
+    <message>
         <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expose</source>
+        <translation>Hervorheben</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External drawings ...</source>
+        <translation>Externe Zeichnungen ...</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
@@ -1118,28 +2693,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FAILED !!!</source>
+        <translation>FEHLGESCHLAGEN !!!</translation>
+    </message>
+    <message>
+        <source>FTE</source>
+        <translation>FTE</translation>
+    </message>
+    <message>
+        <source>FTE - Full-time Equivalent</source>
+        <translation>FTE - Vollzeitäquivalent</translation>
+    </message>
+    <message>
+        <source>FTE: Full-time equivalent</source>
+        <translation>FTE: Vollzeitäquivalent</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Failed to delete key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Failed to delete value '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert '%1' konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Failed to save the registry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierungsdatei konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to set data for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für '%1' konnten nicht gesetzt werden</translation>
     </message>
     <message>
         <source>False</source>
@@ -1148,6 +2739,42 @@ from DXF layer:</source>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: %1</source>
+        <translation>Dateiversion: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Find &amp;All</source>
+        <translation>Alle &amp;finden</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Näc&amp;hsten finden</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inaktive Benutzer' suchen</translation>
+    </message>
+    <message>
+        <source>Find F&amp;irst</source>
+        <translation>Ers&amp;ten finden</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>&amp;Vorherigen finden</translation>
+    </message>
+    <message>
+        <source>Find file</source>
+        <translation>Datei suchen</translation>
+    </message>
+    <message>
+        <source>Fix "Unique ID" Problems On Customer</source>
+        <translation>"Eindeutige ID"-Probleme beim Kunden beheben</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1178,8 +2805,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor info-tab visible?</source>
+        <translation>Registerkarte Bodeninfo sichtbar?</translation>
+    </message>
+    <message>
+        <source>Floor number</source>
+        <translation>Etagennummer</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Etagen</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1206,12 +2845,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Ordnerpfad</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Schriftarten</translation>
+    </message>
+    <message>
+        <source>For Period(s)</source>
+        <translation>Für Periode(n)</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel, wenn eine Zeichnung gelöscht und der Raum danach gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>Force Changing "Unique ID" on Selected Levels</source>
+        <translation>Änderung der "Eindeutigen ID" der ausgewählten Ebenen erzwingen</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1220,6 +2875,14 @@ from DXF layer:</source>
     <message>
         <source>Formula...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1 &#13;
+&#13;
+</source>
+        <translation>Gefunden: %1 &#13;
+&#13;
+</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,6 +2909,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Freq&amp;uency Table</source>
+        <translation>Frequenz&amp;tabelle</translation>
+    </message>
+    <message>
         <source>Freq.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1254,16 +2921,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency &amp;Table ...</source>
+        <translation>Frequenz&amp;tabelle ...</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzprofile</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols</source>
+        <translation>Frequenzsymbole</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols.........</source>
+        <translation>Frequenzsymbole.........</translation>
     </message>
     <message>
         <source>Frequency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenztabelle</translation>
     </message>
     <message>
         <source>Frequency profile</source>
@@ -1272,6 +2951,14 @@ from DXF layer:</source>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From other user</source>
+        <translation>Von anderem Benutzer</translation>
+    </message>
+    <message>
+        <source>Full Collaps</source>
+        <translation>Alles zuklappen</translation>
     </message>
     <message>
         <source>Full furnished</source>
@@ -1284,6 +2971,10 @@ from DXF layer:</source>
     <message>
         <source>Furnish level time</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish levels</source>
+        <translation>Möblierungsgrade</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1306,8 +2997,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General Options.........</source>
+        <translation>Allgemeine Optionen.........</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Started (&amp;Quick Guide) ...</source>
+        <translation>Erste Schritte (&amp;Kurzanleitung) ...</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Graphic Symbols</source>
+        <translation>Grafiksymbole</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1316,6 +3027,10 @@ from DXF layer:</source>
     <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1346,11 +3061,19 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>H:M:&amp;S</source>
+        <translation>H:M:&amp;S</translation>
+    </message>
+    <message>
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header text</source>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -1362,31 +3085,63 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide Deleted Levels</source>
+        <translation>Gelöschte Ebenen ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Time</source>
+        <translation>Ausblendzeit</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint and information line</source>
+        <translation>Hinweis- und Informationszeile</translation>
+    </message>
+    <message>
+        <source>Home&amp;page ...</source>
+        <translation>Home&amp;page ...</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Hours per week</source>
+        <translation>Stunden pro Woche</translation>
+    </message>
+    <message>
+        <source>Hrs - Hours</source>
+        <translation>Std - Stunden</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren ...</translation>
+    </message>
+    <message>
+        <source>I&amp;nactivate / Activate Level</source>
+        <translation>Ebene &amp;deaktivieren / aktivieren</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1405,6 +3160,26 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ISO Codes...</source>
+        <translation>ISO-Codes...</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO-Codes</translation>
+    </message>
+    <message>
+        <source>ISO-code</source>
+        <translation>ISO-Code</translation>
+    </message>
+    <message>
+        <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
+        <translation>Wenn das Ein-/Ausblenden (Fading) Kalvora verlangsamt, schalten Sie es hier aus.</translation>
+    </message>
+    <message>
+        <source>Ikke alle ok !</source>
+        <translation>Nicht alle ok !</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,7 +3189,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angloamerikanisches Einheitensystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1437,12 +3212,20 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import Database Options...</source>
+        <translation>Datenbankoptionen importieren...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import System Fonts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Options...</source>
+        <translation>Systemoptionen importieren...</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
@@ -1457,12 +3240,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import User Options...</source>
+        <translation>Benutzeroptionen importieren...</translation>
+    </message>
+    <message>
         <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import database options</source>
+        <translation>Datenbankoptionen importieren</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system options</source>
+        <translation>Systemoptionen importieren</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1490,19 +3285,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Incorrect object header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Objektkopf.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>Info:</translation>
+    </message>
+    <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,12 +3324,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Inits.:</source>
+        <translation>Kürzel:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code' for user %1:</source>
+        <translation>'Tagescode' für Benutzer %1 eingeben:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code':</source>
+        <translation>'Tagescode' eingeben:</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input the alternate SQL User-DB name:</source>
+        <translation>Alternativen Namen der SQL-Benutzerdatenbank eingeben:</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1538,7 +3369,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Inserting rules</source>
@@ -1546,7 +3377,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen... (Esc zum Abbrechen)</translation>
     </message>
     <message>
         <source>Inspect</source>
@@ -1566,7 +3397,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahlüberlauf</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -1578,11 +3409,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Argument für Datumskodierung</translation>
     </message>
     <message>
         <source>Invalid argument to time encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Argument für Zeitkodierung</translation>
     </message>
     <message>
         <source>Invalid class typecast</source>
@@ -1590,11 +3421,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Datentyp für '%1'</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -1605,6 +3436,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invert Selection (&amp;Only Rooms)</source>
+        <translation>Markierung umkehren (&amp;nur Räume)</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,9 +3448,69 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>Issued at:</source>
+        <translation>Ausgestellt am:</translation>
+    </message>
+    <message>
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalvora %1</source>
+        <translation>Kalvora %1</translation>
+    </message>
+    <message>
+        <source>Kalvora - Policy Editor</source>
+        <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora Policy Editor</source>
+        <translation>Kalvora Policy Editor</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Kennzahlen:</translation>
+    </message>
+    <message>
+        <source>Key info</source>
+        <translation>Basisinfo</translation>
+    </message>
+    <message>
+        <source>LOGIN !!!</source>
+        <translation>ANMELDUNG !!!</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Last changed: %1</source>
+        <translation>Zuletzt geändert: %1</translation>
+    </message>
+    <message>
+        <source>Last search:	%1 days ago</source>
+        <translation>Letzte Suche:	Vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Last search:	Today</source>
+        <translation>Letzte Suche:	Heute</translation>
+    </message>
+    <message>
+        <source>Last search:	Yesterday</source>
+        <translation>Letzte Suche:	Gestern</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1646,16 +3541,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level &amp;Graphics Properties</source>
+        <translation>Eigenschaften der Ebenen&amp;grafik</translation>
+    </message>
+    <message>
+        <source>Level And Tab Options.........</source>
+        <translation>Optionen für Ebenen und Registerkarten.........</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Ebenendaten:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik</translation>
+    </message>
+    <message>
+        <source>Level Graphics Tools</source>
+        <translation>Werkzeuge für Ebenengrafik</translation>
+    </message>
+    <message>
+        <source>Level Instructions...</source>
+        <translation>Ebenenanweisungen...</translation>
+    </message>
+    <message>
+        <source>Level Maintenance</source>
+        <translation>Ebenenwartung</translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level and tab options</source>
+        <translation>Optionen für Ebenen und Registerkarten</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Ebenendaten</translation>
+    </message>
+    <message>
+        <source>Level graphics part size must be between 1 and 50.000 cm</source>
+        <translation>Die Größe eines Teils der Ebenengrafik muss zwischen 1 und 50.000 cm liegen</translation>
+    </message>
+    <message>
         <source>Level information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeneninformation</translation>
+    </message>
+    <message>
+        <source>LevelType:</source>
+        <translation>Ebenentyp:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Light inventory, light floor</source>
+        <translation>Leichtes Inventar, leichter Boden</translation>
+    </message>
+    <message>
+        <source>Light inventory, no floor</source>
+        <translation>Leichtes Inventar, kein Boden</translation>
+    </message>
+    <message>
+        <source>Light inventory, thorough floor</source>
+        <translation>Leichtes Inventar, gründlicher Boden</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1663,11 +3614,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Load option from other user...</source>
+        <translation>Optionen von anderem Benutzer laden...</translation>
+    </message>
+    <message>
+        <source>Load option settings from user</source>
+        <translation>Optionen von Benutzer laden</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1682,8 +3641,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Loading Global data...</source>
+        <translation>Globale Daten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading Personnel...</source>
+        <translation>Personal wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading Related Room Data...</source>
+        <translation>Zugehörige Raumdaten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading Sets...</source>
+        <translation>Sets werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading default room texts</source>
+        <translation>Standard-Raumtexte werden geladen</translation>
+    </message>
+    <message>
+        <source>Loading finish...</source>
+        <translation>Laden abgeschlossen...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +3693,42 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Login to ZVR Cloud</source>
+        <translation>Bei ZVR Cloud anmelden</translation>
+    </message>
+    <message>
+        <source>Look for updates every</source>
+        <translation>Nach Aktualisierungen suchen alle</translation>
+    </message>
+    <message>
+        <source>Look for updates without asking first.</source>
+        <translation>Ohne Rückfrage nach Aktualisierungen suchen.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Main Data</source>
+        <translation>Stammdaten</translation>
+    </message>
+    <message>
+        <source>Main Data  [%1 Marked]</source>
+        <translation>Stammdaten  [%1 markiert]</translation>
+    </message>
+    <message>
+        <source>Mainly use</source>
+        <translation>Hauptverwendung</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Maintenance Runtime Settings</source>
+        <translation>Laufzeiteinstellungen warten</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,6 +3739,16 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Make rooms from DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</source>
+        <translation>Räume transparent machen (ein/aus)&#13;
+Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</translation>
+    </message>
+    <message>
+        <source>Manually Selecting Customerdatabase...</source>
+        <translation>Kundendatenbank manuell wählen...</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -1734,20 +3771,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Measure length (Ruler)</source>
+        <translation>Länge messen (Lineal)</translation>
+    </message>
+    <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Memory Usage</source>
+        <translation>Speichernutzung</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Met&amp;hods</source>
+        <translation>&amp;Methoden</translation>
     </message>
     <message>
         <source>Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Method and placement of syncronization data</source>
+        <translation>Methode und Speicherort der Synchronisierungsdaten</translation>
+    </message>
+    <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisches Einheitensystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Min - Minutes</source>
+        <translation>Min - Minuten</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +3831,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Missing Customer</source>
+        <translation>Fehlender Kunde</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldaten:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1782,6 +3867,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More than one room are selected as reciever of the dragged basismodel.</source>
+        <translation>Mehr als ein Raum ist als Empfänger des gezogenen Basismodells ausgewählt.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged department.</source>
+        <translation>Mehr als ein Raum ist als Empfänger der gezogenen Abteilung ausgewählt.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged quality profile.</source>
+        <translation>Mehr als ein Raum ist als Empfänger des gezogenen Qualitätsprofils ausgewählt.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged serviceprofile.</source>
+        <translation>Mehr als ein Raum ist als Empfänger des gezogenen Serviceprofils ausgewählt.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged workplan.</source>
+        <translation>Mehr als ein Raum ist als Empfänger des gezogenen Arbeitsplans ausgewählt.</translation>
+    </message>
+    <message>
         <source>More...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,8 +3895,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move D&amp;XF Graphics</source>
+        <translation>D&amp;XF-Grafik verschieben</translation>
+    </message>
+    <message>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1810,12 +3927,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Move selected graphics behind other graphics</source>
+        <translation>Ausgewählte Grafiken hinter andere Grafiken setzen</translation>
+    </message>
+    <message>
+        <source>Move selected graphics in front of other graphics</source>
+        <translation>Ausgewählte Grafiken vor andere Grafiken setzen</translation>
+    </message>
+    <message>
         <source>Move up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Moving (copying) room(s) etc.</source>
+        <translation>Raum/Räume usw. verschieben (kopieren)</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Objekt(e) verschieben</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein für alle</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1831,7 +3968,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Verunreinigungen</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -1842,12 +3979,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Profiles</source>
+        <translation>NIR-Profile</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Risikopunkte</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
@@ -1863,11 +4004,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>Schmal</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,6 +4023,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Neu untergeordnet</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1886,40 +4035,180 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Next group</source>
+        <translation>Nächste Gruppe</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nächste Ebene</translation>
+    </message>
+    <message>
+        <source>Next search:	%1</source>
+        <translation>Nächste Suche:	%1</translation>
+    </message>
+    <message>
+        <source>Next search:	At next pgm.start</source>
+        <translation>Nächste Suche:	Beim nächsten Programmstart</translation>
+    </message>
+    <message>
+        <source>Next search:	Never</source>
+        <translation>Nächste Suche:	Nie</translation>
+    </message>
+    <message>
+        <source>Next search:	Tomorrow</source>
+        <translation>Nächste Suche:	Morgen</translation>
+    </message>
+    <message>
+        <source>Next visible item</source>
+        <translation>Nächstes sichtbares Element</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No acces to %1</source>
+        <translation>Kein Zugriff auf %1</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Kein Zugriff</translation>
+    </message>
+    <message>
+        <source>No blend</source>
+        <translation>Kein Überblenden</translation>
+    </message>
+    <message>
+        <source>No blending in program</source>
+        <translation>Kein Überblenden im Programm</translation>
+    </message>
+    <message>
+        <source>No connection...</source>
+        <translation>Keine Verbindung...</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No inventory, light floor</source>
+        <translation>Kein Inventar, leichter Boden</translation>
+    </message>
+    <message>
+        <source>No inventory, no floor</source>
+        <translation>Kein Inventar, kein Boden</translation>
+    </message>
+    <message>
+        <source>No inventory, thorough floor</source>
+        <translation>Kein Inventar, gründlicher Boden</translation>
+    </message>
+    <message>
+        <source>No new program-update available!</source>
+        <translation>Keine neue Programmaktualisierung verfügbar!</translation>
+    </message>
+    <message>
+        <source>No recalculation</source>
+        <translation>Keine Neuberechnung</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No valid usersetting-file.</source>
+        <translation>Keine gültige Benutzereinstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>No work</source>
+        <translation>Keine Arbeit</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>No. of decimals</source>
+        <translation>Anzahl Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>No. of invisible lines</source>
+        <translation>Anzahl unsichtbarer Linien</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal floor</source>
+        <translation>Normaler Boden</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal inventory</source>
+        <translation>Normales Inventar</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Punkt nicht gezählt</translation>
     </message>
     <message>
         <source>Not default font!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not implemented!</source>
+        <translation>Nicht implementiert!</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Nicht angezeigt</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log Options.........</source>
+        <translation>Optionen für Notizen &amp; Protokoll.........</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log options</source>
+        <translation>Optionen für Notizen &amp; Protokoll</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Notes-tab visible?</source>
+        <translation>Registerkarte Notizen sichtbar?</translation>
+    </message>
+    <message>
+        <source>Num and Caps lock's current status</source>
+        <translation>Aktueller Status von Num- und Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Num lock: ON</source>
+        <translation>Num-Taste: EIN</translation>
+    </message>
+    <message>
+        <source>Num/Caps: OFF</source>
+        <translation>Num/Caps: AUS</translation>
+    </message>
+    <message>
+        <source>Num/Caps: ON</source>
+        <translation>Num/Caps: EIN</translation>
+    </message>
+    <message>
+        <source>Num/Caps: XXX</source>
+        <translation>Num/Caps: XXX</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,11 +4216,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ob&amp;jects</source>
+        <translation>Ob&amp;jekte</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1946,12 +4243,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object Details...</source>
+        <translation>Objektdetails...</translation>
+    </message>
+    <message>
+        <source>Object Sets</source>
+        <translation>Objektsets</translation>
+    </message>
+    <message>
         <source>Object could not be inserted here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt konnte hier nicht eingefügt werden!</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektname:</translation>
     </message>
     <message>
         <source>Object selection</source>
@@ -1971,7 +4276,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1979,11 +4284,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>On creating customer, suggest setting data relations</source>
+        <translation>Beim Anlegen eines Kunden Datenverbindungen vorschlagen</translation>
+    </message>
+    <message>
+        <source>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</source>
+        <translation>Ein oder mehrere Programmcodes sind falsch.&#13;
+Bitte korrigieren, bevor die Daten gespeichert werden können.&#13;
+&#13;
+Dies kann an einer früher geänderten Periodenzuordnung&#13;
+der Kunden liegen.</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Online-Aktualisierung</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -1994,24 +4319,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ausgewählte Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Opening Database</source>
+        <translation>Datenbank wird geöffnet</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang bei sortierter Liste nicht zulässig</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Optio&amp;ns ...</source>
+        <translation>Optio&amp;nen ...</translation>
+    </message>
+    <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Ord.days / Holidays / Total weeks</source>
+        <translation>Werktage / Feiertage / Wochen gesamt</translation>
+    </message>
+    <message>
+        <source>Organization ID:</source>
+        <translation>Organisations-ID:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Other Methods</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Options.........</source>
+        <translation>Sonstige Optionen.........</translation>
+    </message>
+    <message>
+        <source>Other color....</source>
+        <translation>Andere Farbe....</translation>
+    </message>
+    <message>
+        <source>Other filepath information:</source>
+        <translation>Weitere Dateipfadinformationen:</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Other programs:</source>
+        <translation>Andere Programme:</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
@@ -2030,8 +4395,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>P&amp;atterns</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>PDA / Folder name</source>
+        <translation>PDA / Ordnername</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN: %1</source>
+        <translation>BILDSCHIRM DRUCKEN: %1</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Seite 1</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>Seite 2</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Seite einrichten...</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,20 +4435,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Paradox</source>
+        <translation>Paradox</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
@@ -2082,6 +4479,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pause Sync</source>
+        <translation>Synchronisierung anhalten</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2099,7 +4500,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +4508,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,7 +4516,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
@@ -2135,11 +4536,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 Work</source>
+        <translation>Periodische Arbeit 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 Work</source>
+        <translation>Periodische Arbeit 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2156,6 +4565,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +4591,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogramm</translation>
+    </message>
+    <message>
+        <source>Pictogram colors</source>
+        <translation>Piktogrammfarben</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,9 +4607,55 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Planning Symbols</source>
+        <translation>Planungssymbole</translation>
+    </message>
+    <message>
+        <source>Planning Symbols.........</source>
+        <translation>Planungssymbole.........</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Pläne</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Platform info:</source>
+        <translation>Plattforminfo:</translation>
+    </message>
+    <message>
+        <source>Please be aware that these settings are set back to their&#13;
+original state at program restart.</source>
+        <translation>Bitte beachten Sie, dass diese Einstellungen beim Programmstart&#13;
+auf ihren ursprünglichen Zustand zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter ID and Password.</source>
+        <translation>Bitte ID und Kennwort eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Geben Sie den Teil des Freitexts ein, der aus allen ausgewählten Ebenen GELÖSCHT werden soll:</translation>
+    </message>
+    <message>
+        <source>Please enter the free text you want to add to all the selected levels:</source>
+        <translation>Geben Sie den Freitext ein, der allen ausgewählten Ebenen hinzugefügt werden soll:</translation>
+    </message>
+    <message>
+        <source>Please enter the note stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Geben Sie den Teil der Notiz ein, der aus allen ausgewählten Ebenen GELÖSCHT werden soll:</translation>
+    </message>
+    <message>
+        <source>Please enter the note you want to add to all the selected levels:</source>
+        <translation>Geben Sie die Notiz ein, die allen ausgewählten Ebenen hinzugefügt werden soll:</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,12 +4666,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Policy Editor</source>
+        <translation>Richtlinien-Editor</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pr&amp;int Sections</source>
+        <translation>&amp;Druckbereiche</translation>
+    </message>
+    <message>
+        <source>Prepare for update import (Workstate: "Unknown")</source>
+        <translation>Für Aktualisierungsimport vorbereiten (Arbeitsstatus: "Unbekannt")</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden vorbereitet...    Bitte warten....</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2212,19 +4695,43 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Previous group</source>
+        <translation>Vorherige Gruppe</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Vorherige Ebene</translation>
+    </message>
+    <message>
+        <source>Previous visible item</source>
+        <translation>Vorheriges sichtbares Element</translation>
+    </message>
+    <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;Bulk/Multiselected to PDF ...</source>
+        <translation>&amp;Mehrfachauswahl als PDF drucken ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Druck&amp;vorschau ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print selected list items to individual PDF files</source>
+        <translation>Ausgewählte Listeneinträge in einzelne PDF-Dateien drucken</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2239,8 +4746,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Problemdomain Translate File</source>
+        <translation>Übersetzungsdatei der Problemdomäne</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: %1</source>
+        <translation>Produktversion: %1</translation>
+    </message>
+    <message>
+        <source>Production, #/hour</source>
+        <translation>Leistung, #/Stunde</translation>
+    </message>
+    <message>
+        <source>Production, #/hour (average daily)</source>
+        <translation>Leistung, #/Stunde (Tagesdurchschnitt)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2248,11 +4771,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Program Symbols</source>
+        <translation>Programmsymbole</translation>
+    </message>
+    <message>
+        <source>Program Symbols.........</source>
+        <translation>Programmsymbole.........</translation>
+    </message>
+    <message>
+        <source>Program location:</source>
+        <translation>Programmspeicherort:</translation>
     </message>
     <message>
         <source>Program type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program-update is available.&#13;
+&#13;
+Update now?</source>
+        <translation>Eine Programmaktualisierung ist verfügbar.&#13;
+&#13;
+Jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2263,12 +4806,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Programcodes (P&amp;1: xxx) ...</source>
+        <translation>Programmcodes (P&amp;1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;2: xxx) ...</source>
+        <translation>Programmcodes (P&amp;2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;3: xxx) ...</source>
+        <translation>Programmcodes (P&amp;3: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programfiles:</source>
+        <translation>Programmdateien:</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Property &amp;Layout ...</source>
+        <translation>Eigenschafts&amp;layout ...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -2284,7 +4847,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Qualitätsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2295,12 +4862,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quality Profiles</source>
+        <translation>Qualitätsprofile</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>REVERT - Acceptance is outside selected range</source>
@@ -2311,28 +4882,108 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</source>
+        <translation>Lesen Sie über die neuen Funktionen auf der Homepage von Brinlow.&#13;
+Diese Informationen werden regelmäßig aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lesen/Schreiben</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</source>
+        <translation>Satz-ID     :%1&#13;
+&#13;
+Benutzer-ID :%2&#13;
+Ebene       :%3</translation>
+    </message>
+    <message>
+        <source>Rec&amp;alculate Basis Models ...</source>
+        <translation>Basismodelle &amp;neu berechnen ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalculate Actual &amp;Level ...</source>
+        <translation>Aktuelle Ebene neu &amp;berechnen ...</translation>
+    </message>
+    <message>
+        <source>Recalculate area from drawing data on selected room(s)</source>
+        <translation>Fläche aus Zeichnungsdaten der ausgewählten Raum/Räume neu berechnen</translation>
+    </message>
+    <message>
+        <source>Recalculate from CAD</source>
+        <translation>Aus CAD neu berechnen</translation>
+    </message>
+    <message>
+        <source>Recalculation functionality</source>
+        <translation>Neuberechnungsfunktion</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Basismodellinfo erneut abrufen</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Bodenmethoden erneut abrufen</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Serviceprofilinfo erneut abrufen</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recieve</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Aktualisierungsintervall</translation>
+    </message>
+    <message>
+        <source>Refresh Interval (0: Info are NOT send to other users)</source>
+        <translation>Aktualisierungsintervall (0: Info wird NICHT an andere Benutzer gesendet)</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
+        <translation>Aktualisierungs-/Aktionsleiste. Durch Klicken ein-/ausschalten oder in den Benutzeroptionen einstellen.</translation>
+    </message>
+    <message>
+        <source>Region number</source>
+        <translation>Regionsnummer</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,16 +5002,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Remain in creationmode, until escape/cancel...</source>
+        <translation>Im Anlegemodus bleiben bis Escape/Abbrechen...</translation>
+    </message>
+    <message>
+        <source>Remote Guest</source>
+        <translation>Ferngast</translation>
+    </message>
+    <message>
+        <source>Remote Guest ???</source>
+        <translation>Ferngast ???</translation>
+    </message>
+    <message>
+        <source>Remote Service</source>
+        <translation>Fernwartung</translation>
+    </message>
+    <message>
+        <source>Remove Unique ID Dublets</source>
+        <translation>Duplikate eindeutiger IDs entfernen</translation>
+    </message>
+    <message>
+        <source>Renumber indexes on selected levels</source>
+        <translation>Indizes der ausgewählten Ebenen neu nummerieren</translation>
+    </message>
+    <message>
+        <source>Repair Customer Database (Current)</source>
+        <translation>Kundendatenbank reparieren (aktuell)</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Datenbank reparieren</translation>
+    </message>
+    <message>
+        <source>Repair User Database (Current)</source>
+        <translation>Benutzerdatenbank reparieren (aktuell)</translation>
+    </message>
+    <message>
+        <source>Repair customer-database?</source>
+        <translation>Kundendatenbank reparieren?</translation>
+    </message>
+    <message>
+        <source>Repair user-database?</source>
+        <translation>Benutzerdatenbank reparieren?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente ersetzen</translation>
     </message>
     <message>
         <source>Replace the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element ersetzen</translation>
+    </message>
+    <message>
+        <source>Report Drawings</source>
+        <translation>Berichtszeichnungen</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Berichtslayouts:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -2371,8 +5074,70 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset Icon State</source>
+        <translation>Symbolstatus zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Zeit zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Customer</source>
+        <translation>Zeit des ausgewählten Kunden zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Level</source>
+        <translation>Zeit der ausgewählten Ebene zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all option setup to default</source>
+        <translation>Alle Optionen auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all option setup...</source>
+        <translation>Alle Optionen zurücksetzen...</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Kennwort zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset password for user %1</source>
+        <translation>Kennwort für Benutzer %1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset text anchor on selected room(s)</source>
+        <translation>Textanker der ausgewählten Raum/Räume zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</source>
+        <translation>Zeit- und Kostenzahlen von "%1" und allen Ebenen darunter zurücksetzen? Es wird nichts neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1"? Nothing is recalculated.</source>
+        <translation>Zeit- und Kostenzahlen von "%1" zurücksetzen? Es wird nichts neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</source>
+        <translation>Zum Zurücksetzen eines Kennworts wird der Tagescode von Brinlow benötigt.&#13;
+Möchten Sie fortfahren?&#13;
+&#13;
+Supportnummer: %1</translation>
+    </message>
+    <message>
+        <source>Resetting password</source>
+        <translation>Kennwort zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2391,12 +5156,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Resume Sync</source>
+        <translation>Synchronisierung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Reviewed</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Raumgruppen</translation>
+    </message>
+    <message>
+        <source>Room Texts</source>
+        <translation>Raumtexte</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2411,12 +5192,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room number</source>
+        <translation>Raumnummer</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Rooms Untouchable</source>
+        <translation>Räume unantastbar</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2431,6 +5220,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,12 +5232,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Runtime settings</source>
+        <translation>Laufzeiteinstellungen</translation>
+    </message>
+    <message>
+        <source>Runtime settings.........</source>
+        <translation>Laufzeiteinstellungen.........</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>S&amp;elect Period</source>
+        <translation>&amp;Periode wählen</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEARCH ALL</source>
+        <translation>ALLE DURCHSUCHEN</translation>
+    </message>
+    <message>
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Version Related Options</source>
+        <translation>Optionen der SQL-Version</translation>
+    </message>
+    <message>
+        <source>Sa&amp;laries ...</source>
+        <translation>&amp;Löhne ...</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2457,6 +5278,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Speichern   </translation>
+    </message>
+    <message>
+        <source>Save Adress data</source>
+        <translation>Adressdaten speichern</translation>
+    </message>
+    <message>
+        <source>Save Contact data</source>
+        <translation>Kontaktdaten speichern</translation>
+    </message>
+    <message>
+        <source>Save Object data</source>
+        <translation>Objektdaten speichern</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2476,7 +5313,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt speichern</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2507,16 +5344,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Scale 10%</source>
+        <translation>Skalieren 10%</translation>
+    </message>
+    <message>
+        <source>Scale 100 %</source>
+        <translation>Skalieren 100 %</translation>
+    </message>
+    <message>
+        <source>Scale 15%</source>
+        <translation>Skalieren 15%</translation>
+    </message>
+    <message>
+        <source>Scale 25%</source>
+        <translation>Skalieren 25%</translation>
+    </message>
+    <message>
+        <source>Scale 5%</source>
+        <translation>Skalieren 5%</translation>
+    </message>
+    <message>
+        <source>Scale 50%</source>
+        <translation>Skalieren 50%</translation>
+    </message>
+    <message>
+        <source>Scale 7,5%</source>
+        <translation>Skalieren 7,5%</translation>
+    </message>
+    <message>
+        <source>Scale By Ruler (Selected Drawingparts)</source>
+        <translation>Mit Lineal skalieren (ausgewählte Zeichnungsteile)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik skalieren</translation>
+    </message>
+    <message>
+        <source>Scale Marked Drawing Parts</source>
+        <translation>Markierte Zeichnungsteile skalieren</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale level graphics</source>
+        <translation>Ebenengrafik skalieren</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2524,15 +5401,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary info-tab visible?</source>
+        <translation>Registerkarte Zusatzinfo sichtbar?</translation>
+    </message>
+    <message>
+        <source>Section Layouts</source>
+        <translation>Bereichslayouts</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +5437,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +5445,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2564,31 +5453,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles markieren</translation>
+    </message>
+    <message>
+        <source>Select All &amp;Visible Rooms</source>
+        <translation>Alle &amp;sichtbaren Räume markieren</translation>
     </message>
     <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Database</source>
+        <translation>Datenbank wählen</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Nested Building Floors From Current Selection</source>
+        <translation>Untergeordnete Gebäudeetagen aus aktueller Auswahl markieren</translation>
+    </message>
+    <message>
+        <source>Select Nested Buildings From Current Selection</source>
+        <translation>Untergeordnete Gebäude aus aktueller Auswahl markieren</translation>
+    </message>
+    <message>
+        <source>Select Nested Customers From Current Selection</source>
+        <translation>Untergeordnete Kunden aus aktueller Auswahl markieren</translation>
+    </message>
+    <message>
+        <source>Select Nested Spaces From Current Selection</source>
+        <translation>Untergeordnete Räume aus aktueller Auswahl markieren</translation>
+    </message>
+    <message>
+        <source>Select Only ACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Nur AKTIVE Räume markieren (aktuelle Auswahl verkleinern)</translation>
+    </message>
+    <message>
+        <source>Select Only INACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Nur INAKTIVE Räume markieren (aktuelle Auswahl verkleinern)</translation>
+    </message>
+    <message>
+        <source>Select Only Rooms (Reduce Current Selection)</source>
+        <translation>Nur Räume markieren (aktuelle Auswahl verkleinern)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Ordner für die Dokumente der Kunden wählen</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Ordner für die Bilder/Fotos der Kunden wählen</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select actual period</source>
+        <translation>Aktuelle Periode wählen</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all failed: %1</source>
+        <translation>Alles markieren fehlgeschlagen: %1</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select as default/used digitizer</source>
+        <translation>Als Standard-/verwendeten Digitizer wählen</translation>
+    </message>
+    <message>
+        <source>Select information:</source>
+        <translation>Information wählen:</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2599,12 +5552,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select the path for Kalvoras system files.</source>
+        <translation>Pfad für die Systemdateien von Kalvora wählen.</translation>
+    </message>
+    <message>
+        <source>Select the path for Kalvoras user files.</source>
+        <translation>Pfad für die Benutzerdateien von Kalvora wählen.</translation>
+    </message>
+    <message>
         <source>Select the rejection point:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2627,12 +5592,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
         <source>Send to Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seperate Tri&amp;m Time</source>
+        <translation>Trimzeit &amp;getrennt</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2643,16 +5616,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profiles</source>
+        <translation>Serviceprofile</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Serviceebene</translation>
+    </message>
+    <message>
+        <source>Service profile-tab visible?</source>
+        <translation>Registerkarte Serviceprofil sichtbar?</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Alternate SQL User-DB Name</source>
+        <translation>Alternativen Namen der SQL-Benutzerdatenbank festlegen</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a basismodel.</source>
+        <translation>Daten der Ebene bei Auswahl eines Basismodells setzen.</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a service profile.</source>
+        <translation>Daten der Ebene bei Auswahl eines Serviceprofils setzen.</translation>
+    </message>
+    <message>
+        <source>Set digitizer buttons</source>
+        <translation>Digitizer-Tasten festlegen</translation>
+    </message>
+    <message>
+        <source>Set floortype and methods (on new levels)</source>
+        <translation>Bodenart und Methoden setzen (bei neuen Ebenen)</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set/change NIR hygiene profiles.</source>
+        <translation>NIR-Hygieneprofile setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change frequency profiles.</source>
+        <translation>Frequenzprofile setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change furnish level</source>
+        <translation>Möblierungsgrad setzen/ändern</translation>
+    </message>
+    <message>
+        <source>Set/change hygienic roomtype.</source>
+        <translation>Hygienischen Raumtyp setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change name.</source>
+        <translation>Namen setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change parameter values.</source>
+        <translation>Parameterwerte setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change programcodes.</source>
+        <translation>Programmcodes setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change quality profile.</source>
+        <translation>Qualitätsprofil setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change serviceprofile id.</source>
+        <translation>Serviceprofil-ID setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change shortname.</source>
+        <translation>Kurznamen setzen/ändern.</translation>
+    </message>
+    <message>
+        <source>Set/change window parameter values.</source>
+        <translation>Fensterparameterwerte setzen/ändern.</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings, User related</source>
+        <translation>Einstellungen, benutzerbezogen</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2671,8 +5724,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sho&amp;w text on toolbar buttons</source>
+        <translation>&amp;Text auf Symbolschaltflächen anzeigen</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should levels with workstate "New" keep this state?</source>
+        <translation>Sollen Ebenen mit dem Arbeitsstatus "Neu" diesen Status behalten?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2683,12 +5748,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Info Icons</source>
+        <translation>Infosymbole anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Level Icons</source>
+        <translation>Ebenensymbole anzeigen</translation>
+    </message>
+    <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Zugehörige Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Text As</source>
+        <translation>Text anzeigen als</translation>
+    </message>
+    <message>
+        <source>Show Time/&amp;Costs As</source>
+        <translation>Zeit/&amp;Kosten anzeigen als</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Kosten anzeigen als</translation>
+    </message>
+    <message>
+        <source>Show Workstate Icons</source>
+        <translation>Arbeitsstatussymbole anzeigen</translation>
+    </message>
+    <message>
+        <source>Show a 'null char', if value is zero.</source>
+        <translation>Ein 'Nullzeichen' anzeigen, wenn der Wert null ist.</translation>
+    </message>
+    <message>
+        <source>Show a warning symbol on customer options icon</source>
+        <translation>Warnsymbol auf dem Kundenoptionen-Symbol anzeigen</translation>
+    </message>
+    <message>
+        <source>Show all grids</source>
+        <translation>Alle Raster anzeigen</translation>
     </message>
     <message>
         <source>Show all tasks</source>
@@ -2703,12 +5804,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show grid_x</source>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show guidelines</source>
+        <translation>Hilfslinien anzeigen</translation>
+    </message>
+    <message>
+        <source>Show hints in listview.</source>
+        <translation>Hinweise in der Listenansicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show hours, even if it's value is zero.</source>
+        <translation>Stunden auch bei Wert null anzeigen.</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show latest revision history ...</source>
+        <translation>Neueste Versionshistorie anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Show not painted grids</source>
+        <translation>Nicht bemalte Raster anzeigen</translation>
+    </message>
+    <message>
         <source>Show only used tasks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show painted grids</source>
+        <translation>Bemalte Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show popup warning</source>
+        <translation>Popup-Warnung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show revision</source>
+        <translation>Versionshistorie anzeigen</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Sekunden anzeigen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2719,6 +5860,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show warning by flashing customer options icon</source>
+        <translation>Warnung durch Blinken des Kundenoptionen-Symbols anzeigen</translation>
+    </message>
+    <message>
+        <source>Show x and y axis</source>
+        <translation>x- und y-Achse anzeigen</translation>
+    </message>
+    <message>
+        <source>Shown Trim &amp;Rounds</source>
+        <translation>Angezeigte Trim&amp;runden</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,13 +5880,25 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shutting Down...</source>
+        <translation>Wird beendet...</translation>
+    </message>
+    <message>
+        <source>Sight cursor</source>
+        <translation>Visiercursor</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple time-based data</source>
+        <translation>Einfache zeitbasierte Daten</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,24 +5909,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Size %1 pt</source>
+        <translation>Größe %1 pt</translation>
+    </message>
+    <message>
+        <source>Slet Alle Objekter</source>
+        <translation>Alle Objekte löschen</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to guidelines</source>
+        <translation>An Hilfslinien ausrichten</translation>
+    </message>
+    <message>
+        <source>Some settings needed for calulating customer are missing.</source>
+        <translation>Einige zur Berechnung des Kunden nötige Einstellungen fehlen.</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Index</source>
+        <translation>Nach &amp;Index sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Nach &amp;Name sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Number</source>
+        <translation>Nach N&amp;ummer sortieren</translation>
+    </message>
+    <message>
+        <source>Spanis&amp;h</source>
+        <translation>Sp&amp;anisch</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spring Cleaning Work</source>
+        <translation>Grundreinigungsarbeit</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Square cursor</source>
+        <translation>Quadratischer Cursor</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard setting</source>
+        <translation>Standardeinstellung</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Hour: %1&#13;End Hour: %2</source>
+        <translation>Startstunde: %1&#13;Endstunde: %2</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2770,6 +5983,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status for shown data</source>
+        <translation>Status der angezeigten Daten</translation>
+    </message>
+    <message>
+        <source>Status&amp;bar</source>
+        <translation>Status&amp;leiste</translation>
+    </message>
+    <message>
+        <source>Status...........</source>
+        <translation>Status...........</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2789,11 +6022,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichenfolgenliste erlaubt keine Duplikate</translation>
     </message>
     <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest recalculate while changing customer options</source>
+        <translation>Neuberechnung beim Ändern von Kundenoptionen vorschlagen</translation>
+    </message>
+    <message>
+        <source>Sum details, own</source>
+        <translation>Summendetails, eigene</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Summendetails, gesamt</translation>
     </message>
     <message>
         <source>Supervisor</source>
@@ -2808,12 +6053,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbol layers</source>
+        <translation>Symbolebenen</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters</source>
+        <translation>Symbole und Zeichen</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters.........</source>
+        <translation>Symbole und Zeichen.........</translation>
+    </message>
+    <message>
+        <source>Sync data with external source ...</source>
+        <translation>Daten mit externer Quelle synchronisieren ...</translation>
+    </message>
+    <message>
+        <source>Syncronization Settings</source>
+        <translation>Synchronisierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Syncronization method</source>
+        <translation>Synchronisierungsmethode</translation>
+    </message>
+    <message>
+        <source>Syncronize Settings</source>
+        <translation>Einstellungen synchronisieren</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System &amp; Database Options</source>
+        <translation>System &amp; Datenbankoptionen</translation>
+    </message>
+    <message>
+        <source>System &amp;Information ...</source>
+        <translation>Systeminf&amp;ormationen ...</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>System Options - Digitizer Settings.......</source>
+        <translation>Systemoptionen - Digitizer-Einstellungen.......</translation>
+    </message>
+    <message>
+        <source>System Options - Other.........</source>
+        <translation>Systemoptionen - Sonstiges.........</translation>
+    </message>
+    <message>
+        <source>System Options.........</source>
+        <translation>Systemoptionen.........</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemeinstellungen:</translation>
+    </message>
+    <message>
         <source>System data file is missing !</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System files</source>
+        <translation>Systemdateien</translation>
+    </message>
+    <message>
+        <source>System files location</source>
+        <translation>Speicherort der Systemdateien</translation>
+    </message>
+    <message>
+        <source>System files location:</source>
+        <translation>Speicherort der Systemdateien:</translation>
+    </message>
+    <message>
+        <source>System files path information</source>
+        <translation>Informationen zum Systemdateipfad</translation>
+    </message>
+    <message>
+        <source>System options</source>
+        <translation>Systemoptionen</translation>
     </message>
     <message>
         <source>System relation</source>
@@ -2824,8 +6153,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>T&amp;ime Table ...</source>
+        <translation>Zeittab&amp;elle ...</translation>
+    </message>
+    <message>
+        <source>T1:  Secondary info tab</source>
+        <translation>T1:  Registerkarte Zusatzinfo</translation>
+    </message>
+    <message>
+        <source>T2:  Floor info tab</source>
+        <translation>T2:  Registerkarte Bodeninfo</translation>
+    </message>
+    <message>
+        <source>T3:  Service profile tab</source>
+        <translation>T3:  Registerkarte Serviceprofil</translation>
+    </message>
+    <message>
+        <source>T4:  Adresses tab</source>
+        <translation>T4:  Registerkarte Adressen</translation>
+    </message>
+    <message>
+        <source>T5:  Contacts tab</source>
+        <translation>T5:  Registerkarte Kontakte</translation>
+    </message>
+    <message>
+        <source>T6:  Notes tab</source>
+        <translation>T6:  Registerkarte Notizen</translation>
+    </message>
+    <message>
+        <source>Task based cost data</source>
+        <translation>Aufgabenbasierte Kostendaten</translation>
+    </message>
+    <message>
+        <source>Task based time data</source>
+        <translation>Aufgabenbasierte Zeitdaten</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Template files location:</source>
+        <translation>Speicherort der Vorlagendateien:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2836,8 +6209,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Test Functions (&amp;QX)</source>
+        <translation>Testfunktionen (&amp;QX)</translation>
+    </message>
+    <message>
+        <source>Test Functions 2023</source>
+        <translation>Testfunktionen 2023</translation>
+    </message>
+    <message>
+        <source>Test Funktions (QX OLD)</source>
+        <translation>Testfunktionen (QX ALT)</translation>
+    </message>
+    <message>
+        <source>Test ZVR Cloud</source>
+        <translation>ZVR Cloud testen</translation>
+    </message>
+    <message>
+        <source>Test area</source>
+        <translation>Testbereich</translation>
+    </message>
+    <message>
         <source>Test of the digitizer settings</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -2849,28 +6246,89 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts Grouped</source>
+        <translation>Texte gruppiert</translation>
+    </message>
+    <message>
+        <source>Texts and sorting</source>
+        <translation>Texte und Sortierung</translation>
+    </message>
+    <message>
+        <source>Texts and sorting.........</source>
+        <translation>Texte und Sortierung.........</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texte, lang</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texte, teilweise kurz</translation>
+    </message>
+    <message>
+        <source>Texts. short</source>
+        <translation>Texte. kurz</translation>
+    </message>
+    <message>
+        <source>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</source>
+        <translation>Die Kundendatenbank existiert NICHT&#13;
+Bitte eine andere wählen&#13;
+&#13;
+Datenbank: %1</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung kann nicht rückgängig gemacht werden, während Daten gespeichert werden.&#13;
+Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The code of the day was incorrect</source>
+        <translation>Der Tagescode war falsch</translation>
+    </message>
+    <message>
+        <source>The connection to userdatabase have been changed.&#13;
+The program have to restart...</source>
+        <translation>Die Verbindung zur Benutzerdatenbank wurde geändert.&#13;
+Das Programm muss neu gestartet werden...</translation>
+    </message>
+    <message>
+        <source>The current time</source>
+        <translation>Die aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</source>
+        <translation>Der aktuelle Benutzer hat KEINEN Zugriff auf Kennzahlen.
+&#13;Dazu gehören Details zu Zeit und Kosten.
+&#13;Deshalb sind diese Daten nicht sichtbar.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element existiert bereits.</translation>
     </message>
     <message>
         <source>The error can occur when an owner of an object is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fehler kann auftreten, wenn der Besitzer eines Objekts gelöscht wird.</translation>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
@@ -2879,6 +6337,36 @@ Please try again.</source>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index is not unique.&#13;
+Please select another to save data.</source>
+        <translation>Der Index ist nicht eindeutig.&#13;
+Bitte einen anderen wählen, um die Daten zu speichern.</translation>
+    </message>
+    <message>
+        <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
+        <translation>Die Anzahl der verwendeten Sicherungssätze. Beim Start des Datenbank-Reparaturwerkzeugs wird eine Sicherung der ausgewählten Datenbank erstellt. Je nach hier gewählter Anzahl legt das System einen neuen Satz an oder überschreibt einen bestehenden.</translation>
+    </message>
+    <message>
+        <source>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</source>
+        <translation>Die Online-Hilfe ist noch nicht implementiert!
+&#13;
+&#13;Klicken Sie auf OK, um stattdessen das Handbuch anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>The owner of the deleted objects is gone.</source>
+        <translation>Der Besitzer der gelöschten Objekte existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
+        <translation>Der Pfad für die Systemdateien von Kalvora. In manchen Versionen derselbe wie der Programmpfad. Um Probleme unter Windows Vista und 7 zu vermeiden, kann er in einem anderen Verzeichnis liegen.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras user files.</source>
+        <translation>Der Pfad für die Benutzerdateien von Kalvora.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2893,9 +6381,24 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zuvor gewählte Ordner EXISTIERT NICHT MEHR!&#13;
+( # )</translation>
+    </message>
+    <message>
+        <source>The program have to be shut down for language change.</source>
+        <translation>Für den Sprachwechsel muss das Programm beendet werden.</translation>
+    </message>
+    <message>
+        <source>The program is already running.&#13;
+It is only possible to run the program in one instance.</source>
+        <translation>Das Programm läuft bereits.&#13;
+Es kann nur eine Instanz des Programms ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</source>
+        <translation>Der Fernwartungsclient "%1" wird nicht verwendet: Er muss eine ausführbare Datei sein, die nur ihr Besitzer ändern kann.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2906,14 +6409,50 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The user index exists!</source>
-        <translation type="unfinished"></translation>
+        <source>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</source>
+        <translation>Die ausgewählte Ebene ist mit keinem Kunden verbunden.&#13;
+Möglicherweise wurden die Daten aus einer alten Importdatei importiert&#13;
+(aus einer früheren Version von Kalvora).&#13;
+&#13;
+Legen Sie einen Kunden an und ziehen Sie das Gebäude bzw. die Gebäude darauf.&#13;
+Dann können die Kundeneinstellungen geändert werden.</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</source>
+        <translation>Die Benutzerdatenbank enthält keine Benutzer.&#13;
+Bitte den Tagescode bei Brinlow erfragen.&#13;
+&#13;
+Supportnummer: %1</translation>
+    </message>
+    <message>
+        <source>The user index exists!</source>
+        <translation>Der Benutzerindex existiert bereits!</translation>
+    </message>
+    <message>
+        <source>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</source>
+        <translation>Die Version wird nicht mehr angeboten.&#13;
+&#13;
+Diese Version von Kalvora kann nicht mehr heruntergeladen werden.&#13;
+&#13;
+Bitte wenden Sie sich an Brinlow.</translation>
+    </message>
+    <message>
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,26 +6461,91 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is a new version of the program to download!</source>
+        <translation>Eine neue Version des Programms steht zum Herunterladen bereit!</translation>
+    </message>
+    <message>
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
+        <translation>Beim Löschen der aktuellen Ebene&#13;
+scheint es Probleme zu geben!</translation>
+    </message>
+    <message>
+        <source>This customer needs to be recalculated.</source>
+        <translation>Dieser Kunde muss neu berechnet werden.</translation>
+    </message>
+    <message>
+        <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
+        <translation>Diese Funktion schaltet die automatische Neuberechnung aus, wenn eine oder mehrere Rauminformationen geändert werden. Sie richtet sich an Benutzer in Netzwerken mit sehr begrenzter Bandbreite und Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</source>
+        <translation>Diese Funktion aktualisiert alle systemdefinierten Berichte.
+&#13;Wenn Sie Originalberichte des Systems geändert haben, werden diese möglicherweise auf ihre ursprüngliche Form zurückgesetzt.
+&#13;Um dies künftig zu vermeiden, kopieren Sie den Originalbericht und legen Sie die Kopie im Benutzerordner ab.
+&#13;Nehmen Sie die Änderungen an dieser Kopie vor und verwenden Sie sie bei Bedarf.
+&#13;Möchten Sie die Aktualisierung der Systemberichte trotzdem fortsetzen?</translation>
+    </message>
+    <message>
+        <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
+        <translation>Diese Option stellt alle Eigenschaften der Fensterreinigung optimal für diese Tätigkeiten ein. Nur aktivieren, wenn Fensterreinigung die Hauptverwendung von Kalvora ist.</translation>
+    </message>
+    <message>
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
+Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
-Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <source>Thorough</source>
+        <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Boden gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Boden und Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Boden oder Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, light floor</source>
+        <translation>Gründliches Inventar, leichter Boden</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, no floor</source>
+        <translation>Gründliches Inventar, kein Boden</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, thorough floor</source>
+        <translation>Gründliches Inventar, gründlicher Boden</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -2977,11 +6581,131 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeittabelle</translation>
     </message>
     <message>
         <source>Time details</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Zeit pro 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Zeit pro 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Zeit pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per clean.day</source>
+        <translation>Zeit pro Reinig.tag</translation>
+    </message>
+    <message>
+        <source>Time per cleaningday</source>
+        <translation>Zeit pro Reinigungstag</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Zeit pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Zeit pro Monat</translation>
+    </message>
+    <message>
+        <source>Time per period</source>
+        <translation>Zeit pro Periode</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Zeit pro Quartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Zeit pro Woche</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Zeit pro Jahr</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;2 Weeks</source>
+        <translation>Zeit/Kosten pro &amp;2 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;3 Weeks</source>
+        <translation>Zeit/Kosten pro &amp;3 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;4 Weeks</source>
+        <translation>Zeit/Kosten pro &amp;4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Half Year</source>
+        <translation>Zeit/Kosten pro &amp;Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Month</source>
+        <translation>Zeit/Kosten pro &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Period</source>
+        <translation>Zeit/Kosten pro &amp;Periode</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Quarter Year</source>
+        <translation>Zeit/Kosten pro &amp;Quartal</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Week</source>
+        <translation>Zeit/Kosten pro &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Year</source>
+        <translation>Zeit/Kosten pro &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>Time/costs per 2 weeks</source>
+        <translation>Zeit/Kosten pro 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/costs per 3 weeks</source>
+        <translation>Zeit/Kosten pro 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/costs per 4 weeks</source>
+        <translation>Zeit/Kosten pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time/costs per half year</source>
+        <translation>Zeit/Kosten pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time/costs per month</source>
+        <translation>Zeit/Kosten pro Monat</translation>
+    </message>
+    <message>
+        <source>Time/costs per period</source>
+        <translation>Zeit/Kosten pro Periode</translation>
+    </message>
+    <message>
+        <source>Time/costs per quarter year</source>
+        <translation>Zeit/Kosten pro Quartal</translation>
+    </message>
+    <message>
+        <source>Time/costs per week</source>
+        <translation>Zeit/Kosten pro Woche</translation>
+    </message>
+    <message>
+        <source>Time/costs per year</source>
+        <translation>Zeit/Kosten pro Jahr</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2990,6 +6714,22 @@ Please contact Brinlow.</source>
     <message>
         <source>Time/year</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Behaviour.........</source>
+        <translation>Zeitgeberverhalten.........</translation>
+    </message>
+    <message>
+        <source>Timer behaviour</source>
+        <translation>Zeitgeberverhalten</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Tips.........</source>
+        <translation>Tipps.........</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3012,13 +6752,21 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To room:</source>
+        <translation>In Raum:</translation>
+    </message>
+    <message>
+        <source>Today's code</source>
+        <translation>Tagescode</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3033,8 +6781,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Transparent Rooms</source>
+        <translation>Transparente Räume</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree text sorting (%1)</source>
+        <translation>Sortierung der Baumtexte (%1)</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3049,12 +6805,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim-based time data</source>
+        <translation>Trimbasierte Zeitdaten</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
     <message>
         <source>True</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn OFF automatic recalculation</source>
+        <translation>Automatische Neuberechnung AUSSCHALTEN</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3065,12 +6829,22 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Type of drawing cursor</source>
+        <translation>Art des Zeichnungscursors</translation>
+    </message>
+    <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER-ID DO NOT EXIST.&#13;
+Please select another....</source>
+        <translation>BENUTZER-ID EXISTIERT NICHT.&#13;
+Bitte eine andere wählen....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nach %1 nicht möglich</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3086,11 +6860,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Unique ID</source>
+        <translation>Eindeutige ID</translation>
     </message>
     <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Einheitensystem</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3113,16 +6895,138 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Marked Area And Circumference Fields (from Drawing Data)</source>
+        <translation>Markierte Flächen- und Umfangsfelder aktualisieren (aus Zeichnungsdaten)</translation>
+    </message>
+    <message>
+        <source>Update Marked Area Fields (from Drawing Data)</source>
+        <translation>Markierte Flächenfelder aktualisieren (aus Zeichnungsdaten)</translation>
+    </message>
+    <message>
+        <source>Update Marked Circumference Field (from Drawing Data)</source>
+        <translation>Markiertes Umfangsfeld aktualisieren (aus Zeichnungsdaten)</translation>
+    </message>
+    <message>
+        <source>Update System&amp;reports</source>
+        <translation>Systemberichte &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</source>
+        <translation>Die Aktualisierung wurde heruntergeladen.&#13;
+&#13;
+Jetzt aktualisieren?&#13;
+&#13;
+Denken Sie daran, dass das Programm derzeit installiert ist in&#13;
+%1</translation>
+    </message>
+    <message>
+        <source>Update history:</source>
+        <translation>Aktualisierungsverlauf:</translation>
+    </message>
+    <message>
+        <source>Update system reports ?</source>
+        <translation>Systemberichte aktualisieren ?</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating Done...</source>
+        <translation>Aktualisierung abgeschlossen...</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Use "%1" as the remote-support client from now on?</source>
+        <translation>"%1" ab jetzt als Fernwartungsclient verwenden?</translation>
+    </message>
+    <message>
+        <source>Use defined ISO-code names</source>
+        <translation>Definierte Namen der ISO-Codes verwenden</translation>
+    </message>
+    <message>
+        <source>Use defined symbol layer names</source>
+        <translation>Definierte Namen der Symbolebenen verwenden</translation>
+    </message>
+    <message>
+        <source>Use the alternative contact names</source>
+        <translation>Alternative Kontaktnamen verwenden</translation>
+    </message>
+    <message>
+        <source>Use the alternative furnish level texts</source>
+        <translation>Alternative Texte für den Möblierungsgrad verwenden</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Use:  Used levels</source>
+        <translation>Nutzung:  verwendete Ebenen</translation>
+    </message>
+    <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used calendar</source>
+        <translation>Verwendeter Kalender</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>User Defined %1</source>
+        <translation>Benutzerdefiniert %1</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>Benutzer-ID:</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>Benutzerinfo</translation>
+    </message>
+    <message>
+        <source>User O&amp;ptions ...</source>
+        <translation>Benutzer&amp;optionen ...</translation>
+    </message>
+    <message>
+        <source>User based options</source>
+        <translation>Benutzerbezogene Optionen</translation>
+    </message>
+    <message>
+        <source>User files</source>
+        <translation>Benutzerdateien</translation>
+    </message>
+    <message>
+        <source>User files location</source>
+        <translation>Speicherort der Benutzerdateien</translation>
+    </message>
+    <message>
+        <source>User files location:</source>
+        <translation>Speicherort der Benutzerdateien:</translation>
+    </message>
+    <message>
+        <source>User files path information</source>
+        <translation>Informationen zum Benutzerdateipfad</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3130,15 +7034,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerindex:</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Der Benutzer ist bereits angemeldet, bitte einen anderen versuchen...&#13;
+&#13;
+Möchten Sie die Funktion 'Inaktive Benutzer suchen' starten ?</translation>
+    </message>
+    <message>
+        <source>User number</source>
+        <translation>Benutzernummer</translation>
+    </message>
+    <message>
+        <source>User selection</source>
+        <translation>Benutzerauswahl</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validieren</translation>
+    </message>
+    <message>
+        <source>Valider (og underliggende)</source>
+        <translation>Validieren (und untergeordnete)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3153,8 +7085,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3173,6 +7113,34 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visibility Time</source>
+        <translation>Anzeigezeit</translation>
+    </message>
+    <message>
+        <source>Visible D&amp;XF Graphics</source>
+        <translation>Sichtbare DXF-&amp;Grafik</translation>
+    </message>
+    <message>
+        <source>Visible Graphics/Images</source>
+        <translation>Sichtbare Grafiken/Bilder</translation>
+    </message>
+    <message>
+        <source>Visible Room Comments/Notes</source>
+        <translation>Sichtbare Raumkommentare/Notizen</translation>
+    </message>
+    <message>
+        <source>Visible Room Symbols</source>
+        <translation>Sichtbare Raumsymbole</translation>
+    </message>
+    <message>
+        <source>Visible Room Texts</source>
+        <translation>Sichtbare Raumtexte</translation>
+    </message>
+    <message>
+        <source>Visible Weekplanning info</source>
+        <translation>Sichtbare Wochenplanungsinfo</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3187,6 +7155,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W.C.</source>
+        <translation>F.R.</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3206,15 +7178,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning! (Can't save yet)</source>
+        <translation>Warnung! (Speichern noch nicht möglich)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Warnings.........</source>
+        <translation>Warnungen.........</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3222,15 +7210,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanung</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels should be avalible, while creating elements?</source>
+        <translation>Welche Ebenen sollen beim Anlegen von Elementen verfügbar sein?</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While connecting a new object to object details...</source>
+        <translation>Beim Verbinden eines neuen Objekts mit Objektdetails...</translation>
+    </message>
+    <message>
+        <source>Wi&amp;ndow</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Wide (Visible properties on drawing screen)</source>
+        <translation>Breit (sichtbare Eigenschaften im Zeichnungsbildschirm)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3257,24 +7261,68 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning calculation.</source>
+        <translation>Berechnung der Fensterreinigung.</translation>
+    </message>
+    <message>
+        <source>Window cleaning priority</source>
+        <translation>Priorität der Fensterreinigung</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Metafile (WMF)</source>
+        <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeitsplanung:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbeitspläne</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Work&amp;plans</source>
+        <translation>Arbeits&amp;pläne</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area, #</source>
+        <translation>Arbeitsfläche, #</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Workplan related costs</source>
+        <translation>Arbeitsplanbezogene Kosten</translation>
+    </message>
+    <message>
+        <source>Workplans Start and end time</source>
+        <translation>Start- und Endzeit der Arbeitspläne</translation>
+    </message>
+    <message>
         <source>Workstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsstatus</translation>
+    </message>
+    <message>
+        <source>Workstate Overrules Info</source>
+        <translation>Arbeitsstatus hat Vorrang vor Info</translation>
+    </message>
+    <message>
+        <source>Workstate to New</source>
+        <translation>Arbeitsstatus auf Neu</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -3291,6 +7339,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>X-value (cm)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-file, placed in directory with access from all users of Kalvora</source>
+        <translation>XML-Datei in einem Verzeichnis, auf das alle Benutzer von Kalvora zugreifen können</translation>
     </message>
     <message>
         <source>XXX</source>
@@ -3313,18 +7365,54 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can only see data, not save any changed.</source>
-        <translation type="unfinished"></translation>
+        <source>Yes to &amp;All</source>
+        <translation>Ja für a&amp;lle</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You can only see data, not save any changed.</source>
+        <translation>Sie können Daten nur ansehen, Änderungen nicht speichern.</translation>
+    </message>
+    <message>
+        <source>You have a newer version of the program installed!</source>
+        <translation>Sie haben eine neuere Version des Programms installiert!</translation>
+    </message>
+    <message>
+        <source>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</source>
+        <translation>Sie haben soeben wichtige Kundeneinstellungen geändert. Damit die Zeit- und Kostensummen korrekt berechnet sind, muss der Kunde neu berechnet werden.&#13;
+&#13;
+Jetzt neu berechnen?</translation>
+    </message>
+    <message>
+        <source>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</source>
+        <translation>Sie haben soeben einen Kunden angelegt. Es gibt Verbindungen, die Sie festlegen müssen, bevor Sie auf Basismodelle zugreifen und Zeit berechnen können.&#13;
+&#13;
+Möchten Sie diese Verbindungen jetzt festlegen?</translation>
+    </message>
+    <message>
+        <source>You have no access rights to change level data.</source>
+        <translation>Sie haben keine Zugriffsrechte zum Ändern von Ebenendaten.</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3333,13 +7421,29 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You have the latest released version of the program installed!</source>
+        <translation>Sie haben die neueste veröffentlichte Version des Programms installiert!</translation>
+    </message>
+    <message>
+        <source>You must be on the "properties" tabsheet to perform this action !</source>
+        <translation>Sie müssen sich auf der Registerkarte "Eigenschaften" befinden, um diese Aktion auszuführen !</translation>
+    </message>
+    <message>
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZVRNotifyer, xxxxxx</source>
+        <translation>ZVRNotifyer, xxxxxx</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zoomen</translation>
     </message>
     <message>
         <source>[Active]</source>
@@ -3351,7 +7455,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Enter search string here]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Suchbegriff hier eingeben]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -3366,7 +7470,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,6 +7501,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[Per2: method-2]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Plantype %1]</source>
+        <translation>[Plantyp %1]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5641,6 +9749,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:s</translation>
     </message>
     <message>
         <source>minutes</source>

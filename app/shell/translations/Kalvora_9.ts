@@ -20,6 +20,52 @@
         <translation>% time-difference between furnish levels.</translation>
     </message>
     <message>
+        <source>%1    Estimated time: %2    Remaining time: %3</source>
+        <translation>%1    Estimated time: %2    Remaining time: %3</translation>
+    </message>
+    <message>
+        <source>%1  (%2 x %3 mm)</source>
+        <translation>%1  (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>%1 Free text part(s) were found and deleted.</source>
+        <translation>%1 Free text part(s) were found and deleted.</translation>
+    </message>
+    <message>
+        <source>%1 Note part(s) were found and deleted.</source>
+        <translation>%1 Note part(s) were found and deleted.</translation>
+    </message>
+    <message>
+        <source>%1 [Inactive]</source>
+        <translation>%1 [Inactive]</translation>
+    </message>
+    <message>
+        <source>%1 [Locked]</source>
+        <translation>%1 [Locked]</translation>
+    </message>
+    <message>
+        <source>%1 [New]</source>
+        <translation>%1 [New]</translation>
+    </message>
+    <message>
+        <source>%1 bytes received out of %2</source>
+        <translation>%1 bytes received out of %2</translation>
+    </message>
+    <message>
+        <source>%1 hours per week&#13;
+(System Options)</source>
+        <translation>%1 hours per week&#13;
+(System Options)</translation>
+    </message>
+    <message>
+        <source>%1 level(s) kept their index: it is used in their list already.</source>
+        <translation>%1 level(s) kept their index: it is used in their list already.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
         <translation>%1: '%2' is not a valid number</translation>
     </message>
@@ -28,12 +74,92 @@
         <translation>%1: '%2' is not known</translation>
     </message>
     <message>
+        <source>%1: Date&#13;
+%2: Time&#13;
+%3: Name</source>
+        <translation>%1: Date&#13;
+%2: Time&#13;
+%3: Name</translation>
+    </message>
+    <message>
+        <source>&amp;%1: Plantype %1</source>
+        <translation>&amp;%1: Plantype %1</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;About ...</translation>
+    </message>
+    <message>
+        <source>&amp;Access Levels...</source>
+        <translation>&amp;Access Levels...</translation>
+    </message>
+    <message>
+        <source>&amp;Active Plantype</source>
+        <translation>&amp;Active Plantype</translation>
+    </message>
+    <message>
         <source>&amp;Add</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
         <translation>&amp;Add  ...</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;All Rounds</source>
+        <translation>&amp;All Rounds</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Level Changes</source>
+        <translation>&amp;Allow Level Changes</translation>
+    </message>
+    <message>
+        <source>&amp;Assignment ...</source>
+        <translation>&amp;Assignment ...</translation>
+    </message>
+    <message>
+        <source>&amp;Average Daily Time/Costs</source>
+        <translation>&amp;Average Daily Time/Costs</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Models ...</source>
+        <translation>&amp;Basis Models ...</translation>
+    </message>
+    <message>
+        <source>&amp;Basis Sets ...</source>
+        <translation>&amp;Basis Sets ...</translation>
+    </message>
+    <message>
+        <source>&amp;CMin.</source>
+        <translation>&amp;CMin.</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Areas</source>
+        <translation>&amp;Calculate Areas</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar Definitions ...</source>
+        <translation>&amp;Calendar Definitions ...</translation>
+    </message>
+    <message>
+        <source>&amp;Ceiling</source>
+        <translation>&amp;Ceiling</translation>
+    </message>
+    <message>
+        <source>&amp;Change Customerdatabase ...</source>
+        <translation>&amp;Change Customerdatabase ...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password ...</source>
+        <translation>&amp;Change Password ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -48,8 +174,44 @@
         <translation>&amp;Copy</translation>
     </message>
     <message>
+        <source>&amp;Customer</source>
+        <translation>&amp;Customer</translation>
+    </message>
+    <message>
+        <source>&amp;Customerdatabase Folder ...</source>
+        <translation>&amp;Customerdatabase Folder ...</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>&amp;Danish</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>&amp;Data Properties</source>
+        <translation>&amp;Data Properties</translation>
+    </message>
+    <message>
+        <source>&amp;Database and System Options ...</source>
+        <translation>&amp;Database and System Options ...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Options</source>
+        <translation>&amp;Default Options</translation>
+    </message>
+    <message>
         <source>&amp;Delete</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Departments</source>
+        <translation>&amp;Departments</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing Mode</source>
+        <translation>&amp;Drawing Mode</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -60,28 +222,300 @@
         <translation>&amp;Enable/disable selected layer(s)</translation>
     </message>
     <message>
+        <source>&amp;Endcalculation ...</source>
+        <translation>&amp;Endcalculation ...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Export ...</source>
+        <translation>&amp;Export ...</translation>
+    </message>
+    <message>
+        <source>&amp;FTE: Full-time equivalent</source>
+        <translation>&amp;FTE: Full-time equivalent</translation>
+    </message>
+    <message>
         <source>&amp;Files</source>
         <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Find ...</source>
+        <translation>&amp;Find ...</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Floor</translation>
+    </message>
+    <message>
+        <source>&amp;Formulas ...</source>
+        <translation>&amp;Formulas ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
         <translation>&amp;Frame On/Off</translation>
     </message>
     <message>
+        <source>&amp;French</source>
+        <translation>&amp;French</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles</source>
+        <translation>&amp;Frequency Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency Profiles ...</source>
+        <translation>&amp;Frequency Profiles ...</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>&amp;Heap Status</source>
+        <translation>&amp;Heap Status</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Hours</source>
+        <translation>&amp;Hours</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>&amp;Index</source>
         <translation>&amp;Index</translation>
     </message>
     <message>
+        <source>&amp;Instructions ...</source>
+        <translation>&amp;Instructions ...</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventory</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Invert Selection</translation>
+    </message>
+    <message>
+        <source>&amp;Investments ...</source>
+        <translation>&amp;Investments ...</translation>
+    </message>
+    <message>
+        <source>&amp;Lock / Unlock Level</source>
+        <translation>&amp;Lock / Unlock Level</translation>
+    </message>
+    <message>
+        <source>&amp;Log on as Other User ...</source>
+        <translation>&amp;Log on as Other User ...</translation>
+    </message>
+    <message>
+        <source>&amp;Manual (Detailed User Guide) ...</source>
+        <translation>&amp;Manual (Detailed User Guide) ...</translation>
+    </message>
+    <message>
+        <source>&amp;Materials ...</source>
+        <translation>&amp;Materials ...</translation>
+    </message>
+    <message>
+        <source>&amp;Methods ...</source>
+        <translation>&amp;Methods ...</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>&amp;Norwegian</translation>
+    </message>
+    <message>
+        <source>&amp;Object Sets ...</source>
+        <translation>&amp;Object Sets ...</translation>
+    </message>
+    <message>
+        <source>&amp;Objects ...</source>
+        <translation>&amp;Objects ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Options ...</translation>
+    </message>
+    <message>
+        <source>&amp;Outdoor Tasks</source>
+        <translation>&amp;Outdoor Tasks</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
+        <source>&amp;Period Definitions ...</source>
+        <translation>&amp;Period Definitions ...</translation>
+    </message>
+    <message>
+        <source>&amp;Personel</source>
+        <translation>&amp;Personel</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Portuguese</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Screen</source>
+        <translation>&amp;Print Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Program Folder ...</source>
+        <translation>&amp;Program Folder ...</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Control</source>
+        <translation>&amp;Quality Control</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles</source>
+        <translation>&amp;Quality Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Quality Profiles ...</source>
+        <translation>&amp;Quality Profiles ...</translation>
+    </message>
+    <message>
+        <source>&amp;Recalculate ...</source>
+        <translation>&amp;Recalculate ...</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Guest</source>
+        <translation>&amp;Remote Guest</translation>
+    </message>
+    <message>
+        <source>&amp;Replace...</source>
+        <translation>&amp;Replace...</translation>
+    </message>
+    <message>
+        <source>&amp;Report Generator ...</source>
+        <translation>&amp;Report Generator ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resultfields ...</source>
+        <translation>&amp;Resultfields ...</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Defaults</source>
+        <translation>&amp;Retrieve Defaults</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups</source>
+        <translation>&amp;Room Groups</translation>
+    </message>
+    <message>
+        <source>&amp;Room Groups ...</source>
+        <translation>&amp;Room Groups ...</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Select All</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Mode</source>
+        <translation>&amp;Selection Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Send E-mail ...</source>
+        <translation>&amp;Send E-mail ...</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles</source>
+        <translation>&amp;Service Profiles</translation>
+    </message>
+    <message>
+        <source>&amp;Service Profiles ...</source>
+        <translation>&amp;Service Profiles ...</translation>
+    </message>
+    <message>
+        <source>&amp;Several Rounds</source>
+        <translation>&amp;Several Rounds</translation>
+    </message>
+    <message>
+        <source>&amp;Sheets</source>
+        <translation>&amp;Sheets</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementary Tasks</source>
+        <translation>&amp;Supplementary Tasks</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>&amp;Swedish</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;System Options ...</source>
+        <translation>&amp;System Options ...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Table</source>
+        <translation>&amp;Time Table</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;User Administration ...</source>
+        <translation>&amp;User Administration ...</translation>
+    </message>
+    <message>
+        <source>&amp;Userdatabase Folder ...</source>
+        <translation>&amp;Userdatabase Folder ...</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wall</translation>
+    </message>
+    <message>
+        <source>&amp;Weekplanning ...</source>
+        <translation>&amp;Weekplanning ...</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -94,6 +528,10 @@
     <message>
         <source>'%1' is not a valid integer value</source>
         <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>'No cleaning'</source>
+        <translation>'No cleaning'</translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -120,8 +558,16 @@
         <translation>1 week</translation>
     </message>
     <message>
+        <source>2 times a year</source>
+        <translation>2 times a year</translation>
+    </message>
+    <message>
         <source>2 weeks</source>
         <translation>2 weeks</translation>
+    </message>
+    <message>
+        <source>3 times a year</source>
+        <translation>3 times a year</translation>
     </message>
     <message>
         <source>3 weeks</source>
@@ -132,12 +578,20 @@
         <translation>300 dpi</translation>
     </message>
     <message>
+        <source>4 times a year</source>
+        <translation>4 times a year</translation>
+    </message>
+    <message>
         <source>4 weeks</source>
         <translation>4 weeks</translation>
     </message>
     <message>
         <source>400 dpi</source>
         <translation>400 dpi</translation>
+    </message>
+    <message>
+        <source>6 times a year</source>
+        <translation>6 times a year</translation>
     </message>
     <message>
         <source>600 dpi</source>
@@ -160,20 +614,52 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</source>
+        <translation>A new version of Kalvora is available: %1&#13;
+&#13;
+Do you want to download it now?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>About</source>
         <translation>About</translation>
     </message>
     <message>
+        <source>Accept only one drawn "room" per registration.</source>
+        <translation>Accept only one drawn "room" per registration.</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
     </message>
     <message>
+        <source>Access level information for current user:</source>
+        <translation>Access level information for current user:</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Access level:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activated</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Active period</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -184,12 +670,72 @@
         <translation>Add</translation>
     </message>
     <message>
+        <source>Add Child</source>
+        <translation>Add Child</translation>
+    </message>
+    <message>
+        <source>Add Free Text Line To Selected</source>
+        <translation>Add Free Text Line To Selected</translation>
+    </message>
+    <message>
         <source>Add Methods To Multiple Selected Objects</source>
         <translation>Add Methods To Multiple Selected Objects</translation>
     </message>
     <message>
+        <source>Add Note Line To Selected</source>
+        <translation>Add Note Line To Selected</translation>
+    </message>
+    <message>
         <source>Add Risc Points</source>
         <translation>Add Risc Points</translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Add branch</translation>
+    </message>
+    <message>
+        <source>Add build.grp.</source>
+        <translation>Add build.grp.</translation>
+    </message>
+    <message>
+        <source>Add build.part</source>
+        <translation>Add build.part</translation>
+    </message>
+    <message>
+        <source>Add building</source>
+        <translation>Add building</translation>
+    </message>
+    <message>
+        <source>Add country</source>
+        <translation>Add country</translation>
+    </message>
+    <message>
+        <source>Add cust.grp.</source>
+        <translation>Add cust.grp.</translation>
+    </message>
+    <message>
+        <source>Add cust.part</source>
+        <translation>Add cust.part</translation>
+    </message>
+    <message>
+        <source>Add customer</source>
+        <translation>Add customer</translation>
+    </message>
+    <message>
+        <source>Add floor</source>
+        <translation>Add floor</translation>
+    </message>
+    <message>
+        <source>Add flr.grp.</source>
+        <translation>Add flr.grp.</translation>
+    </message>
+    <message>
+        <source>Add flr.part</source>
+        <translation>Add flr.part</translation>
+    </message>
+    <message>
+        <source>Add free text</source>
+        <translation>Add free text</translation>
     </message>
     <message>
         <source>Add method</source>
@@ -200,8 +746,28 @@
         <translation>Add methods to multiple selected objects</translation>
     </message>
     <message>
+        <source>Add note</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
         <source>Add object</source>
         <translation>Add object</translation>
+    </message>
+    <message>
+        <source>Add region</source>
+        <translation>Add region</translation>
+    </message>
+    <message>
+        <source>Add space</source>
+        <translation>Add space</translation>
+    </message>
+    <message>
+        <source>Add space grp.</source>
+        <translation>Add space grp.</translation>
+    </message>
+    <message>
+        <source>Add space part</source>
+        <translation>Add space part</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +776,26 @@
     <message>
         <source>Additional Requirement</source>
         <translation>Additional Requirement</translation>
+    </message>
+    <message>
+        <source>Additional Requirements</source>
+        <translation>Additional Requirements</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Administration Tools</source>
+        <translation>Administration Tools</translation>
+    </message>
+    <message>
+        <source>Adresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Adresses-tab visible?</source>
+        <translation>Adresses-tab visible?</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -240,6 +826,30 @@
         <translation>All files (*.*)</translation>
     </message>
     <message>
+        <source>All periods</source>
+        <translation>All periods</translation>
+    </message>
+    <message>
+        <source>Allocated: %1   Free:%2</source>
+        <translation>Allocated: %1   Free:%2</translation>
+    </message>
+    <message>
+        <source>Alt. program %1</source>
+        <translation>Alt. program %1</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P1: xxx) ...</source>
+        <translation>Alt. programcodes (P1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P2: xxx) ...</source>
+        <translation>Alt. programcodes (P2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Alt. programcodes (P3: xxx) ...</source>
+        <translation>Alt. programcodes (P3: xxx) ...</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation>Alt.:</translation>
     </message>
@@ -256,36 +866,64 @@
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
+        <source>Alternate SQL User-DB Name</source>
+        <translation>Alternate SQL User-DB Name</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want do search (and expand) on ALL customers?</source>
+        <translation>Are you sure that you want do search (and expand) on ALL customers?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want expand ALL customers?</source>
+        <translation>Are you sure that you want expand ALL customers?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Are you sure that you want to copy selected frequencies
+        <translation>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Are you sure that you want to copy selected time data
+        <translation>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this adress?</source>
+        <translation>Are you sure that you want to delete this adress?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation>Are you sure that you want to delete this ceiling element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this contact?</source>
+        <translation>Are you sure that you want to delete this contact?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this digitizer profile?</source>
+        <translation>Are you sure that you want to delete this digitizer profile?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
@@ -308,9 +946,9 @@ time and/or cost fields, and reset them to the value 0?</translation>
         <translation>Are you sure that you want to delete this object</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Are you sure that you want to delete this object
+        <translation>Are you sure that you want to delete this object&#13;
 and its connected elements?</translation>
     </message>
     <message>
@@ -334,9 +972,47 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure that you want to load other user's option settings?</source>
+        <translation>Are you sure that you want to load other user's option settings?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to move this object&#13;
+and its connected elements?</source>
+        <translation>Are you sure that you want to move this object&#13;
+and its connected elements?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to print this screen?</source>
+        <translation>Are you sure that you want to print this screen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the customer-database?</source>
+        <translation>Are you sure that you want to repair the customer-database?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to repair the user-database?</source>
+        <translation>Are you sure that you want to repair the user-database?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset all option setup to default?</source>
+        <translation>Are you sure that you want to reset all option setup to default?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset workstate for all customer related levels?</source>
+        <translation>Are you sure that you want to reset workstate for all customer related levels?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</source>
+        <translation>Are you sure that you want to set "ready for updateimport" workstate to all customer related levels?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</source>
+        <translation>Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Are you sure you want to create room drawings 
+        <translation>Are you sure you want to create room drawings &#13;
 from DXF layer:</translation>
     </message>
     <message>
@@ -372,8 +1048,16 @@ from DXF layer:</translation>
         <translation>Area+</translation>
     </message>
     <message>
+        <source>Area-based time data</source>
+        <translation>Area-based time data</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation>Area/Circumf.</translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Arrow cursor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -388,8 +1072,28 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
+        <source>Assign basismodel:</source>
+        <translation>Assign basismodel:</translation>
+    </message>
+    <message>
+        <source>Assign department:</source>
+        <translation>Assign department:</translation>
+    </message>
+    <message>
+        <source>Assign quality profile:</source>
+        <translation>Assign quality profile:</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
+    </message>
+    <message>
+        <source>Assign serviceprofile:</source>
+        <translation>Assign serviceprofile:</translation>
+    </message>
+    <message>
+        <source>Assign workplan:</source>
+        <translation>Assign workplan:</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -424,24 +1128,130 @@ from DXF layer:</translation>
         <translation>Automated</translation>
     </message>
     <message>
+        <source>Automatic Log-in</source>
+        <translation>Automatic Log-in</translation>
+    </message>
+    <message>
+        <source>Automatic Log-in:</source>
+        <translation>Automatic Log-in:</translation>
+    </message>
+    <message>
+        <source>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</source>
+        <translation>Automatic Log-on with entered ID and Password.&#13;
+The default user ID is 9999, with the log-in password the installation set.&#13;
+&#13;
+(Remember to activate!)</translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
+    </message>
+    <message>
+        <source>Automatic log-in activated...</source>
+        <translation>Automatic log-in activated...</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an door no. on creation.</source>
+        <translation>Automatic suggest an door no. on creation.</translation>
+    </message>
+    <message>
+        <source>Automatic suggest an id on creation of rooms.</source>
+        <translation>Automatic suggest an id on creation of rooms.</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'delete' actions...</source>
+        <translation>Automatically accept 'delete' actions...</translation>
+    </message>
+    <message>
+        <source>Automatically accept 'drag and drop' actions...</source>
+        <translation>Automatically accept 'drag and drop' actions...</translation>
+    </message>
+    <message>
+        <source>Automatically get all the connected methods.</source>
+        <translation>Automatically get all the connected methods.</translation>
+    </message>
+    <message>
+        <source>Automatically get the 'standard methods'.</source>
+        <translation>Automatically get the 'standard methods'.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Automation, Other.........</source>
+        <translation>Automation, Other.........</translation>
+    </message>
+    <message>
+        <source>Automation, other</source>
+        <translation>Automation, other</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Average daily costs</translation>
+    </message>
+    <message>
+        <source>Average daily costs_Short</source>
+        <translation>Average daily costs_Short</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
     </message>
     <message>
+        <source>Average daily time/costs</source>
+        <translation>Average daily time/costs</translation>
+    </message>
+    <message>
+        <source>Average daily working area, #</source>
+        <translation>Average daily working area, #</translation>
+    </message>
+    <message>
+        <source>Avg. daily time</source>
+        <translation>Avg. daily time</translation>
+    </message>
+    <message>
+        <source>Axis, Grids and Guidelines</source>
+        <translation>Axis, Grids and Guidelines</translation>
+    </message>
+    <message>
         <source>Background color</source>
         <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Backup amounts</source>
+        <translation>Backup amounts</translation>
+    </message>
+    <message>
+        <source>Backup sets</source>
+        <translation>Backup sets</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>Basis</source>
         <translation>Basis</translation>
     </message>
     <message>
+        <source>Basis &amp;Models</source>
+        <translation>Basis &amp;Models</translation>
+    </message>
+    <message>
         <source>Basis Model</source>
         <translation>Basis Model</translation>
+    </message>
+    <message>
+        <source>Basis Models</source>
+        <translation>Basis Models</translation>
+    </message>
+    <message>
+        <source>Basis Set</source>
+        <translation>Basis Set</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -472,6 +1282,10 @@ from DXF layer:</translation>
         <translation>Behind</translation>
     </message>
     <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
@@ -492,6 +1306,14 @@ from DXF layer:</translation>
         <translation>Bldg.Sh.+</translation>
     </message>
     <message>
+        <source>Blending (fade):</source>
+        <translation>Blending (fade):</translation>
+    </message>
+    <message>
+        <source>Blending functionality</source>
+        <translation>Blending functionality</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation>Both basis and trim work</translation>
     </message>
@@ -508,16 +1330,52 @@ from DXF layer:</translation>
         <translation>Building</translation>
     </message>
     <message>
+        <source>Building number</source>
+        <translation>Building number</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation>Button</translation>
+    </message>
+    <message>
+        <source>CAD - Axis, Grids and Guidelines.....</source>
+        <translation>CAD - Axis, Grids and Guidelines.....</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD Drawing:</translation>
     </message>
     <message>
         <source>CAD Options</source>
         <translation>CAD Options</translation>
     </message>
     <message>
+        <source>CAD Options.........</source>
+        <translation>CAD Options.........</translation>
+    </message>
+    <message>
+        <source>CAD options</source>
+        <translation>CAD options</translation>
+    </message>
+    <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation>CAD options (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums...</source>
+        <translation>Calculate Accumulated Sums...</translation>
+    </message>
+    <message>
+        <source>Calculate Areas On / Off (Professional / Draft)</source>
+        <translation>Calculate Areas On / Off (Professional / Draft)</translation>
+    </message>
+    <message>
+        <source>Calculate level when changed and saved.</source>
+        <translation>Calculate level when changed and saved.</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -526,6 +1384,10 @@ from DXF layer:</translation>
     <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
+    </message>
+    <message>
+        <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
+        <translation>Can not move the selected level. Has the same User ID as another under "New Parent".</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -552,6 +1414,10 @@ from DXF layer:</translation>
         <translation>Cannot write the file.</translation>
     </message>
     <message>
+        <source>Caps lock: ON</source>
+        <translation>Caps lock: ON</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
     </message>
@@ -568,12 +1434,44 @@ from DXF layer:</translation>
         <translation>Change Color(s) A&amp;utomatically</translation>
     </message>
     <message>
+        <source>Change Connection Info</source>
+        <translation>Change Connection Info</translation>
+    </message>
+    <message>
+        <source>Change Customerdatabase</source>
+        <translation>Change Customerdatabase</translation>
+    </message>
+    <message>
         <source>Change Directory</source>
         <translation>Change Directory</translation>
     </message>
     <message>
+        <source>Change Pass&amp;word</source>
+        <translation>Change Pass&amp;word</translation>
+    </message>
+    <message>
+        <source>Change Time &amp;Format</source>
+        <translation>Change Time &amp;Format</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
+    </message>
+    <message>
+        <source>Change User&amp;database ...</source>
+        <translation>Change User&amp;database ...</translation>
+    </message>
+    <message>
+        <source>Change User-database</source>
+        <translation>Change User-database</translation>
+    </message>
+    <message>
+        <source>Change User-database (Current: %1)</source>
+        <translation>Change User-database (Current: %1)</translation>
+    </message>
+    <message>
+        <source>Change User-database (Server)  (Current: %1)</source>
+        <translation>Change User-database (Server)  (Current: %1)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -588,8 +1486,16 @@ from DXF layer:</translation>
         <translation>Change font</translation>
     </message>
     <message>
+        <source>Change format</source>
+        <translation>Change format</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation>Change incorrect programcodes?</translation>
+    </message>
+    <message>
+        <source>Change or Create a New Customerdatabase</source>
+        <translation>Change or Create a New Customerdatabase</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -604,12 +1510,32 @@ from DXF layer:</translation>
         <translation>Change to ID</translation>
     </message>
     <message>
+        <source>Change value</source>
+        <translation>Change value</translation>
+    </message>
+    <message>
         <source>Change...</source>
         <translation>Change...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
+    </message>
+    <message>
+        <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
+        <translation>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Checking data...</source>
+        <translation>Checking data...</translation>
+    </message>
+    <message>
+        <source>Checking website for updates.  Please wait...</source>
+        <translation>Checking website for updates.  Please wait...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -640,8 +1566,24 @@ from DXF layer:</translation>
         <translation>Cleaning Round</translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Cleaning days</translation>
+    </message>
+    <message>
         <source>Clear</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Clear Workstate</source>
+        <translation>Clear Workstate</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (Customer and all sub levels)</source>
+        <translation>Clear Workstate (Customer and all sub levels)</translation>
+    </message>
+    <message>
+        <source>Clear Workstate (incl. sub levels)</source>
+        <translation>Clear Workstate (incl. sub levels)</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -656,12 +1598,24 @@ from DXF layer:</translation>
         <translation>Close the selected digitizer profile</translation>
     </message>
     <message>
+        <source>Cmin</source>
+        <translation>Cmin</translation>
+    </message>
+    <message>
+        <source>Cmin - Centi minutes</source>
+        <translation>Cmin - Centi minutes</translation>
+    </message>
+    <message>
         <source>Cmin.</source>
         <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>Collapse</translation>
     </message>
     <message>
         <source>Color</source>
@@ -678,6 +1632,10 @@ from DXF layer:</translation>
     <message>
         <source>Column(s):</source>
         <translation>Column(s):</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columns</translation>
     </message>
     <message>
         <source>Com Port</source>
@@ -700,12 +1658,56 @@ from DXF layer:</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Confirm to save the changes to the properties?</source>
+        <translation>Confirm to save the changes to the properties?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Contact Types</translation>
+    </message>
+    <message>
+        <source>Contact-tab visible?</source>
+        <translation>Contact-tab visible?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy (and overwrite) doornumber</source>
+        <translation>Copy (and overwrite) doornumber</translation>
+    </message>
+    <message>
+        <source>Copy Methods From PlanType %1</source>
+        <translation>Copy Methods From PlanType %1</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation>Copy Object Details From This Basismodel</translation>
     </message>
     <message>
+        <source>Copy PlanTypes</source>
+        <translation>Copy PlanTypes</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>Copy To Clipboard</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -722,6 +1724,10 @@ from DXF layer:</translation>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
         <translation>Copy selected frequencies to all other frequency columns</translation>
+    </message>
+    <message>
+        <source>Copy selected levels id to (door)number</source>
+        <translation>Copy selected levels id to (door)number</translation>
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
@@ -764,6 +1770,108 @@ from DXF layer:</translation>
         <translation>Costs</translation>
     </message>
     <message>
+        <source>Costs per 2 weeks</source>
+        <translation>Costs per 2 weeks</translation>
+    </message>
+    <message>
+        <source>Costs per 2 weeks_Short</source>
+        <translation>Costs per 2 weeks_Short</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks</source>
+        <translation>Costs per 3 weeks</translation>
+    </message>
+    <message>
+        <source>Costs per 3 weeks_Short</source>
+        <translation>Costs per 3 weeks_Short</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks</source>
+        <translation>Costs per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Costs per 4 weeks_Short</source>
+        <translation>Costs per 4 weeks_Short</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday</source>
+        <translation>Costs per cleaningday</translation>
+    </message>
+    <message>
+        <source>Costs per cleaningday_Short</source>
+        <translation>Costs per cleaningday_Short</translation>
+    </message>
+    <message>
+        <source>Costs per half year</source>
+        <translation>Costs per half year</translation>
+    </message>
+    <message>
+        <source>Costs per half year_Short</source>
+        <translation>Costs per half year_Short</translation>
+    </message>
+    <message>
+        <source>Costs per month</source>
+        <translation>Costs per month</translation>
+    </message>
+    <message>
+        <source>Costs per month_Short</source>
+        <translation>Costs per month_Short</translation>
+    </message>
+    <message>
+        <source>Costs per period</source>
+        <translation>Costs per period</translation>
+    </message>
+    <message>
+        <source>Costs per period_Short</source>
+        <translation>Costs per period_Short</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year</source>
+        <translation>Costs per quarter year</translation>
+    </message>
+    <message>
+        <source>Costs per quarter year_Short</source>
+        <translation>Costs per quarter year_Short</translation>
+    </message>
+    <message>
+        <source>Costs per week</source>
+        <translation>Costs per week</translation>
+    </message>
+    <message>
+        <source>Costs per week_Short</source>
+        <translation>Costs per week_Short</translation>
+    </message>
+    <message>
+        <source>Costs per year</source>
+        <translation>Costs per year</translation>
+    </message>
+    <message>
+        <source>Costs per year_Short</source>
+        <translation>Costs per year_Short</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
+        <translation>Could not connect to web-server, while attempting to look for updates.&#13;
+Please switch off automatic look for updates in system settings, if this continues on every program start.</translation>
+    </message>
+    <message>
+        <source>Could not connect to web-server...</source>
+        <translation>Could not connect to web-server...</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Count All Dublets</source>
+        <translation>Count All Dublets</translation>
+    </message>
+    <message>
+        <source>Count Dublets Of Selected Unique ID</source>
+        <translation>Count Dublets Of Selected Unique ID</translation>
+    </message>
+    <message>
         <source>Counted at this point</source>
         <translation>Counted at this point</translation>
     </message>
@@ -772,16 +1880,44 @@ from DXF layer:</translation>
         <translation>Counter:</translation>
     </message>
     <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Create new Adress</source>
+        <translation>Create new Adress</translation>
+    </message>
+    <message>
+        <source>Create new Contact</source>
+        <translation>Create new Contact</translation>
+    </message>
+    <message>
+        <source>Create new Object</source>
+        <translation>Create new Object</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
+    </message>
+    <message>
+        <source>Created: %1</source>
+        <translation>Created: %1</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
         <translation>Creating Rooms from DXF</translation>
     </message>
     <message>
+        <source>Creating customer record from default data...</source>
+        <translation>Creating customer record from default data...</translation>
+    </message>
+    <message>
         <source>Criteria</source>
         <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>Cross cursor</source>
+        <translation>Cross cursor</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
@@ -792,12 +1928,36 @@ from DXF layer:</translation>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation>Current</translation>
     </message>
     <message>
+        <source>Current DB:</source>
+        <translation>Current DB:</translation>
+    </message>
+    <message>
+        <source>Current DB: %1</source>
+        <translation>Current DB: %1</translation>
+    </message>
+    <message>
         <source>Current area</source>
         <translation>Current area</translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Current basis model set:</translation>
+    </message>
+    <message>
+        <source>Current connection to digitizer:</source>
+        <translation>Current connection to digitizer:</translation>
+    </message>
+    <message>
+        <source>Current location:</source>
+        <translation>Current location:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -808,8 +1968,16 @@ from DXF layer:</translation>
         <translation>Current set:</translation>
     </message>
     <message>
+        <source>Current userdatabase information:</source>
+        <translation>Current userdatabase information:</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Customer Correction Center</source>
+        <translation>Customer Correction Center</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -820,8 +1988,46 @@ from DXF layer:</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Customer Options</translation>
+    </message>
+    <message>
+        <source>Customer are missing needed connections</source>
+        <translation>Customer are missing needed connections</translation>
+    </message>
+    <message>
+        <source>Customer database:
+%1</source>
+        <translation>Customer database:
+%1</translation>
+    </message>
+    <message>
+        <source>Customer number</source>
+        <translation>Customer number</translation>
+    </message>
+    <message>
+        <source>Customer related costs</source>
+        <translation>Customer related costs</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation>Cutting... (Press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>D&amp;rawing</source>
+        <translation>D&amp;rawing</translation>
+    </message>
+    <message>
+        <source>D&amp;utch</source>
+        <translation>D&amp;utch</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFAULT SETTINGS</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -832,12 +2038,78 @@ from DXF layer:</translation>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
     <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Darken selected levels while grid is on.</source>
+        <translation>Darken selected levels while grid is on.</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
     </message>
     <message>
+        <source>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</source>
+        <translation>Data is moved to another customer or another relation.&#13;
+Relation to Department and workplan data will be lost !!!&#13;
+&#13;
+DATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.&#13;
+Please delete the original data afterwards.&#13;
+&#13;
+Are you sure that you want to move this data&#13;
+and its connected elements?</translation>
+    </message>
+    <message>
+        <source>Database Object Information</source>
+        <translation>Database Object Information</translation>
+    </message>
+    <message>
+        <source>Database Options - Contacts.........</source>
+        <translation>Database Options - Contacts.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Furnish levels.........</source>
+        <translation>Database Options - Furnish levels.........</translation>
+    </message>
+    <message>
+        <source>Database Options - ISO codes.........</source>
+        <translation>Database Options - ISO codes.........</translation>
+    </message>
+    <message>
+        <source>Database Options - Symbol Layers.........</source>
+        <translation>Database Options - Symbol Layers.........</translation>
+    </message>
+    <message>
+        <source>Database Options.........</source>
+        <translation>Database Options.........</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Database Repair Tool</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Database options</translation>
+    </message>
+    <message>
+        <source>Date mask</source>
+        <translation>Date mask</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Date: #1   Time: #2   /#3</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Day(s)</translation>
     </message>
     <message>
         <source>Days</source>
@@ -846,6 +2118,18 @@ from DXF layer:</translation>
     <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Default &amp;Customer Options ...</source>
+        <translation>Default &amp;Customer Options ...</translation>
+    </message>
+    <message>
+        <source>Default &amp;User Options ...</source>
+        <translation>Default &amp;User Options ...</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -872,6 +2156,72 @@ from DXF layer:</translation>
         <translation>Delete</translation>
     </message>
     <message>
+        <source>Delete ALL drawing data on selected room(s)</source>
+        <translation>Delete ALL drawing data on selected room(s)</translation>
+    </message>
+    <message>
+        <source>Delete Drawing</source>
+        <translation>Delete Drawing</translation>
+    </message>
+    <message>
+        <source>Delete Last Point</source>
+        <translation>Delete Last Point</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Delete Selected</translation>
+    </message>
+    <message>
+        <source>Delete Specific Note Line From Selected</source>
+        <translation>Delete Specific Note Line From Selected</translation>
+    </message>
+    <message>
+        <source>Delete all objects of the %1 marked levels? This cannot be undone.</source>
+        <translation>Delete all objects of the %1 marked levels? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Delete comment information</source>
+        <translation>Delete comment information</translation>
+    </message>
+    <message>
+        <source>Delete current selected Adress</source>
+        <translation>Delete current selected Adress</translation>
+    </message>
+    <message>
+        <source>Delete current selected Contact</source>
+        <translation>Delete current selected Contact</translation>
+    </message>
+    <message>
+        <source>Delete current selected object</source>
+        <translation>Delete current selected object</translation>
+    </message>
+    <message>
+        <source>Delete free text information</source>
+        <translation>Delete free text information</translation>
+    </message>
+    <message>
+        <source>Delete last point</source>
+        <translation>Delete last point</translation>
+    </message>
+    <message>
+        <source>Delete lines from the selected room(s)</source>
+        <translation>Delete lines from the selected room(s)</translation>
+    </message>
+    <message>
+        <source>Delete specific free drawing text line from selected</source>
+        <translation>Delete specific free drawing text line from selected</translation>
+    </message>
+    <message>
+        <source>Delete text from selected room(s)</source>
+        <translation>Delete text from selected room(s)</translation>
+    </message>
+    <message>
+        <source>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</source>
+        <translation>Deletes the selected levels drawing data,&#13;
+even thou you are not on the drawing tabsheet.</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation>Deleting</translation>
     </message>
@@ -884,12 +2234,32 @@ from DXF layer:</translation>
         <translation>Deleting selected</translation>
     </message>
     <message>
+        <source>Dep.</source>
+        <translation>Dep.</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Department</translation>
     </message>
     <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
+    </message>
+    <message>
+        <source>Department Type Name Settings</source>
+        <translation>Department Type Name Settings</translation>
+    </message>
+    <message>
+        <source>Department data</source>
+        <translation>Department data</translation>
+    </message>
+    <message>
+        <source>Department related costs</source>
+        <translation>Department related costs</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departments</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -904,12 +2274,32 @@ from DXF layer:</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation>Dev. options</translation>
     </message>
     <message>
+        <source>Deve&amp;loper</source>
+        <translation>Deve&amp;loper</translation>
+    </message>
+    <message>
         <source>Developer related options</source>
         <translation>Developer related options</translation>
+    </message>
+    <message>
+        <source>Digiti&amp;zer Active / ON</source>
+        <translation>Digiti&amp;zer Active / ON</translation>
+    </message>
+    <message>
+        <source>Digitizer</source>
+        <translation>Digitizer</translation>
+    </message>
+    <message>
+        <source>Digitizer Settings</source>
+        <translation>Digitizer Settings</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -924,12 +2314,48 @@ from DXF layer:</translation>
         <translation>Digitizer settings</translation>
     </message>
     <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Disabled, no syncronization</source>
+        <translation>Disabled, no syncronization</translation>
+    </message>
+    <message>
+        <source>Disables the blending on "slow" computers.</source>
+        <translation>Disables the blending on "slow" computers.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation>Display</translation>
     </message>
     <message>
+        <source>Display the room texts (On/Off)</source>
+        <translation>Display the room texts (On/Off)</translation>
+    </message>
+    <message>
+        <source>Displayed time format.........</source>
+        <translation>Displayed time format.........</translation>
+    </message>
+    <message>
+        <source>Displayed time/costs formats</source>
+        <translation>Displayed time/costs formats</translation>
+    </message>
+    <message>
+        <source>Distribution &amp;Key ...</source>
+        <translation>Distribution &amp;Key ...</translation>
+    </message>
+    <message>
         <source>Division by zero</source>
         <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>Do not automatically connect any methods.</source>
+        <translation>Do not automatically connect any methods.</translation>
     </message>
     <message>
         <source>Do nothing</source>
@@ -940,8 +2366,16 @@ from DXF layer:</translation>
         <translation>Do you want to change</translation>
     </message>
     <message>
+        <source>Do&amp;wnload ...</source>
+        <translation>Do&amp;wnload ...</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Don't recalulate</source>
+        <translation>Don't recalulate</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -960,12 +2394,44 @@ from DXF layer:</translation>
         <translation>Don't save object</translation>
     </message>
     <message>
+        <source>Don't show any warning</source>
+        <translation>Don't show any warning</translation>
+    </message>
+    <message>
         <source>Don't show this message again.</source>
         <translation>Don't show this message again.</translation>
     </message>
     <message>
+        <source>Done...</source>
+        <translation>Done...</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download NOT OK</source>
+        <translation>Download NOT OK</translation>
+    </message>
+    <message>
+        <source>Download OK</source>
+        <translation>Download OK</translation>
+    </message>
+    <message>
+        <source>Download?</source>
+        <translation>Download?</translation>
+    </message>
+    <message>
+        <source>Downloading file %1 of %2 ...</source>
+        <translation>Downloading file %1 of %2 ...</translation>
+    </message>
+    <message>
+        <source>Downloading file: %1...</source>
+        <translation>Downloading file: %1...</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -980,6 +2446,10 @@ from DXF layer:</translation>
         <translation>Drawing Tools</translation>
     </message>
     <message>
+        <source>Drawing format</source>
+        <translation>Drawing format</translation>
+    </message>
+    <message>
         <source>Drawing name:</source>
         <translation>Drawing name:</translation>
     </message>
@@ -992,6 +2462,10 @@ from DXF layer:</translation>
         <translation>Drawing/Legend</translation>
     </message>
     <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
         <source>Dsr output flow control</source>
         <translation>Dsr output flow control</translation>
     </message>
@@ -1000,16 +2474,40 @@ from DXF layer:</translation>
         <translation>Dtr input flow control</translation>
     </message>
     <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>E&amp;xport To Excel ...</source>
+        <translation>E&amp;xport To Excel ...</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation>ERROR! - Column already used!</translation>
+    </message>
+    <message>
+        <source>EXPAND ALL</source>
+        <translation>EXPAND ALL</translation>
+    </message>
+    <message>
+        <source>Ec&amp;onomy</source>
+        <translation>Ec&amp;onomy</translation>
     </message>
     <message>
         <source>Economy</source>
         <translation>Economy</translation>
     </message>
     <message>
+        <source>Economy:</source>
+        <translation>Economy:</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit Grid</source>
+        <translation>Edit Grid</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1040,12 +2538,24 @@ from DXF layer:</translation>
         <translation>Enablility</translation>
     </message>
     <message>
+        <source>Enhanced Metafile (EMF)</source>
+        <translation>Enhanced Metafile (EMF)</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error changing Alternate SQL User-DB Name!</source>
+        <translation>Error changing Alternate SQL User-DB Name!</translation>
+    </message>
+    <message>
+        <source>Error color, general errors in input/output</source>
+        <translation>Error color, general errors in input/output</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1060,6 +2570,10 @@ from DXF layer:</translation>
         <translation>Error importing.</translation>
     </message>
     <message>
+        <source>Error in size selection</source>
+        <translation>Error in size selection</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation>Error in zoom-%</translation>
     </message>
@@ -1070,6 +2584,10 @@ from DXF layer:</translation>
     <message>
         <source>Error loading list!</source>
         <translation>Error loading list!</translation>
+    </message>
+    <message>
+        <source>Error translating the code!</source>
+        <translation>Error translating the code!</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1084,6 +2602,26 @@ from DXF layer:</translation>
         <translation>Error!!!</translation>
     </message>
     <message>
+        <source>Every 14th day</source>
+        <translation>Every 14th day</translation>
+    </message>
+    <message>
+        <source>Every 2nd day</source>
+        <translation>Every 2nd day</translation>
+    </message>
+    <message>
+        <source>Every 2nd period</source>
+        <translation>Every 2nd period</translation>
+    </message>
+    <message>
+        <source>Every 3rd period</source>
+        <translation>Every 3rd period</translation>
+    </message>
+    <message>
+        <source>Every 4th period</source>
+        <translation>Every 4th period</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation>Example</translation>
     </message>
@@ -1094,6 +2632,14 @@ from DXF layer:</translation>
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Expires at:</source>
+        <translation>Expires at:</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
@@ -1108,12 +2654,40 @@ from DXF layer:</translation>
         <translation>Export CAD options</translation>
     </message>
     <message>
+        <source>Export Database Options...</source>
+        <translation>Export Database Options...</translation>
+    </message>
+    <message>
+        <source>Export System Options...</source>
+        <translation>Export System Options...</translation>
+    </message>
+    <message>
+        <source>Export User Options...</source>
+        <translation>Export User Options...</translation>
+    </message>
+    <message>
+        <source>Export database options</source>
+        <translation>Export database options</translation>
+    </message>
+    <message>
+        <source>Export system options</source>
+        <translation>Export system options</translation>
+    </message>
+    <message>
         <source>Export...</source>
         <translation>Export...</translation>
     </message>
     <message>
+        <source>Expose</source>
+        <translation>Expose</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
         <translation>External Drawings</translation>
+    </message>
+    <message>
+        <source>External drawings ...</source>
+        <translation>External drawings ...</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
@@ -1122,6 +2696,22 @@ from DXF layer:</translation>
     <message>
         <source>F.L.</source>
         <translation>F.L.</translation>
+    </message>
+    <message>
+        <source>FAILED !!!</source>
+        <translation>FAILED !!!</translation>
+    </message>
+    <message>
+        <source>FTE</source>
+        <translation>FTE</translation>
+    </message>
+    <message>
+        <source>FTE - Full-time Equivalent</source>
+        <translation>FTE - Full-time Equivalent</translation>
+    </message>
+    <message>
+        <source>FTE: Full-time equivalent</source>
+        <translation>FTE: Full-time equivalent</translation>
     </message>
     <message>
         <source>Factor info</source>
@@ -1156,6 +2746,42 @@ from DXF layer:</translation>
         <translation>File Name</translation>
     </message>
     <message>
+        <source>File Version: %1</source>
+        <translation>File Version: %1</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Find &amp;All</source>
+        <translation>Find &amp;All</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'lazy users'</translation>
+    </message>
+    <message>
+        <source>Find F&amp;irst</source>
+        <translation>Find F&amp;irst</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>Find Pr&amp;evious</translation>
+    </message>
+    <message>
+        <source>Find file</source>
+        <translation>Find file</translation>
+    </message>
+    <message>
+        <source>Fix "Unique ID" Problems On Customer</source>
+        <translation>Fix "Unique ID" Problems On Customer</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation>Flip the background and foreground colors</translation>
     </message>
@@ -1184,8 +2810,20 @@ from DXF layer:</translation>
         <translation>Floor factor</translation>
     </message>
     <message>
+        <source>Floor info-tab visible?</source>
+        <translation>Floor info-tab visible?</translation>
+    </message>
+    <message>
+        <source>Floor number</source>
+        <translation>Floor number</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Floors</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1212,12 +2850,28 @@ from DXF layer:</translation>
         <translation>Folder is existing and OK</translation>
     </message>
     <message>
+        <source>Folder path</source>
+        <translation>Folder path</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>For Period(s)</source>
+        <translation>For Period(s)</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
+    </message>
+    <message>
+        <source>Force Changing "Unique ID" on Selected Levels</source>
+        <translation>Force Changing "Unique ID" on Selected Levels</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1226,6 +2880,14 @@ from DXF layer:</translation>
     <message>
         <source>Formula...</source>
         <translation>Formula...</translation>
+    </message>
+    <message>
+        <source>Found: %1 &#13;
+&#13;
+</source>
+        <translation>Found: %1 &#13;
+&#13;
+</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1252,6 +2914,10 @@ from DXF layer:</translation>
         <translation>Freq</translation>
     </message>
     <message>
+        <source>Freq&amp;uency Table</source>
+        <translation>Freq&amp;uency Table</translation>
+    </message>
+    <message>
         <source>Freq.</source>
         <translation>Freq.</translation>
     </message>
@@ -1260,12 +2926,24 @@ from DXF layer:</translation>
         <translation>Freq. profile</translation>
     </message>
     <message>
+        <source>Frequency &amp;Table ...</source>
+        <translation>Frequency &amp;Table ...</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
         <translation>Frequency Profile Connections</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
         <translation>Frequency Profiles</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols</source>
+        <translation>Frequency Symbols</translation>
+    </message>
+    <message>
+        <source>Frequency Symbols.........</source>
+        <translation>Frequency Symbols.........</translation>
     </message>
     <message>
         <source>Frequency Table</source>
@@ -1280,6 +2958,14 @@ from DXF layer:</translation>
         <translation>From Basismodel:</translation>
     </message>
     <message>
+        <source>From other user</source>
+        <translation>From other user</translation>
+    </message>
+    <message>
+        <source>Full Collaps</source>
+        <translation>Full Collaps</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
     </message>
@@ -1290,6 +2976,10 @@ from DXF layer:</translation>
     <message>
         <source>Furnish level time</source>
         <translation>Furnish level time</translation>
+    </message>
+    <message>
+        <source>Furnish levels</source>
+        <translation>Furnish levels</translation>
     </message>
     <message>
         <source>Future</source>
@@ -1312,8 +3002,28 @@ from DXF layer:</translation>
         <translation>General</translation>
     </message>
     <message>
+        <source>General Options.........</source>
+        <translation>General Options.........</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>General options</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation>Get a standard digitizer profile</translation>
+    </message>
+    <message>
+        <source>Getting Started (&amp;Quick Guide) ...</source>
+        <translation>Getting Started (&amp;Quick Guide) ...</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Graphic Symbols</source>
+        <translation>Graphic Symbols</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1322,6 +3032,10 @@ from DXF layer:</translation>
     <message>
         <source>Grid size %1</source>
         <translation>Grid size %1</translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation>Grids</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1352,14 +3066,22 @@ from DXF layer:</translation>
         <translation>H+</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>H:M:&amp;S</source>
+        <translation>H:M:&amp;S</translation>
+    </message>
+    <message>
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <translation>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</translation>
+    </message>
+    <message>
+        <source>Header text</source>
+        <translation>Header text</translation>
     </message>
     <message>
         <source>Headline Font</source>
@@ -1386,16 +3108,48 @@ Should active inspection files be deleted?</translation>
         <translation>Help Index</translation>
     </message>
     <message>
+        <source>Hide Deleted Levels</source>
+        <translation>Hide Deleted Levels</translation>
+    </message>
+    <message>
+        <source>Hide Time</source>
+        <translation>Hide Time</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Hint and information line</source>
+        <translation>Hint and information line</translation>
+    </message>
+    <message>
+        <source>Home&amp;page ...</source>
+        <translation>Home&amp;page ...</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Hours per week</source>
+        <translation>Hours per week</translation>
+    </message>
+    <message>
+        <source>Hrs - Hours</source>
+        <translation>Hrs - Hours</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation>I&amp;mport ...</translation>
+    </message>
+    <message>
+        <source>I&amp;nactivate / Activate Level</source>
+        <translation>I&amp;nactivate / Activate Level</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1412,6 +3166,26 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>ISO Codes...</source>
+        <translation>ISO Codes...</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO codes</translation>
+    </message>
+    <message>
+        <source>ISO-code</source>
+        <translation>ISO-code</translation>
+    </message>
+    <message>
+        <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
+        <translation>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</translation>
+    </message>
+    <message>
+        <source>Ikke alle ok !</source>
+        <translation>Ikke alle ok !</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1446,12 +3220,20 @@ Should active inspection files be deleted?</translation>
         <translation>Import CAD options</translation>
     </message>
     <message>
+        <source>Import Database Options...</source>
+        <translation>Import Database Options...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
         <translation>Import System Data</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
         <translation>Import System Fonts</translation>
+    </message>
+    <message>
+        <source>Import System Options...</source>
+        <translation>Import System Options...</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
@@ -1466,12 +3248,24 @@ Should active inspection files be deleted?</translation>
         <translation>Import System Section Layouts</translation>
     </message>
     <message>
+        <source>Import User Options...</source>
+        <translation>Import User Options...</translation>
+    </message>
+    <message>
         <source>Import WorkPlan Object Details</source>
         <translation>Import WorkPlan Object Details</translation>
     </message>
     <message>
+        <source>Import database options</source>
+        <translation>Import database options</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
         <translation>Import system data ?</translation>
+    </message>
+    <message>
+        <source>Import system options</source>
+        <translation>Import system options</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1502,8 +3296,20 @@ Should active inspection files be deleted?</translation>
         <translation>Incorrect object header.</translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation>Index/Number</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>Info:</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1514,6 +3320,10 @@ Should active inspection files be deleted?</translation>
         <translation>Information!</translation>
     </message>
     <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
+    </message>
+    <message>
         <source>Initialization</source>
         <translation>Initialization</translation>
     </message>
@@ -1522,12 +3332,32 @@ Should active inspection files be deleted?</translation>
         <translation>Initialize</translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <source>Inits.:</source>
+        <translation>Inits.:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code' for user %1:</source>
+        <translation>Input 'Today's code' for user %1:</translation>
+    </message>
+    <message>
+        <source>Input 'Today's code':</source>
+        <translation>Input 'Today's code':</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation>Input Range</translation>
     </message>
     <message>
         <source>Input Type</source>
         <translation>Input Type</translation>
+    </message>
+    <message>
+        <source>Input the alternate SQL User-DB name:</source>
+        <translation>Input the alternate SQL User-DB name:</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1614,6 +3444,10 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
+        <source>Invert Selection (&amp;Only Rooms)</source>
+        <translation>Invert Selection (&amp;Only Rooms)</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
@@ -1622,10 +3456,70 @@ Should active inspection files be deleted?</translation>
         <translation>Investment...</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>Issued at:</source>
+        <translation>Issued at:</translation>
+    </message>
+    <message>
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>It's not possible to assign Inactivity through current selected grid type.
+        <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Kalvora %1</source>
+        <translation>Kalvora %1</translation>
+    </message>
+    <message>
+        <source>Kalvora - Policy Editor</source>
+        <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora Policy Editor</source>
+        <translation>Kalvora Policy Editor</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Key Figures</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Key Figures:</translation>
+    </message>
+    <message>
+        <source>Key info</source>
+        <translation>Key info</translation>
+    </message>
+    <message>
+        <source>LOGIN !!!</source>
+        <translation>LOGIN !!!</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Last changed: %1</source>
+        <translation>Last changed: %1</translation>
+    </message>
+    <message>
+        <source>Last search:	%1 days ago</source>
+        <translation>Last search:	%1 days ago</translation>
+    </message>
+    <message>
+        <source>Last search:	Today</source>
+        <translation>Last search:	Today</translation>
+    </message>
+    <message>
+        <source>Last search:	Yesterday</source>
+        <translation>Last search:	Yesterday</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1656,16 +3550,72 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level</translation>
     </message>
     <message>
+        <source>Level &amp;Graphics Properties</source>
+        <translation>Level &amp;Graphics Properties</translation>
+    </message>
+    <message>
+        <source>Level And Tab Options.........</source>
+        <translation>Level And Tab Options.........</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Level Data:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
         <translation>Level Graphics</translation>
+    </message>
+    <message>
+        <source>Level Graphics Tools</source>
+        <translation>Level Graphics Tools</translation>
+    </message>
+    <message>
+        <source>Level Instructions...</source>
+        <translation>Level Instructions...</translation>
+    </message>
+    <message>
+        <source>Level Maintenance</source>
+        <translation>Level Maintenance</translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level and tab options</source>
+        <translation>Level and tab options</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Level data</translation>
+    </message>
+    <message>
+        <source>Level graphics part size must be between 1 and 50.000 cm</source>
+        <translation>Level graphics part size must be between 1 and 50.000 cm</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>LevelType:</source>
+        <translation>LevelType:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Light inventory, light floor</source>
+        <translation>Light inventory, light floor</translation>
+    </message>
+    <message>
+        <source>Light inventory, no floor</source>
+        <translation>Light inventory, no floor</translation>
+    </message>
+    <message>
+        <source>Light inventory, thorough floor</source>
+        <translation>Light inventory, thorough floor</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1680,6 +3630,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Listview</translation>
     </message>
     <message>
+        <source>Load option from other user...</source>
+        <translation>Load option from other user...</translation>
+    </message>
+    <message>
+        <source>Load option settings from user</source>
+        <translation>Load option settings from user</translation>
+    </message>
+    <message>
         <source>Load previous saved quick search profile.</source>
         <translation>Load previous saved quick search profile.</translation>
     </message>
@@ -1692,8 +3650,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Load search list</translation>
     </message>
     <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Loading Global data...</source>
+        <translation>Loading Global data...</translation>
+    </message>
+    <message>
+        <source>Loading Personnel...</source>
+        <translation>Loading Personnel...</translation>
+    </message>
+    <message>
+        <source>Loading Related Room Data...</source>
+        <translation>Loading Related Room Data...</translation>
+    </message>
+    <message>
+        <source>Loading Sets...</source>
+        <translation>Loading Sets...</translation>
+    </message>
+    <message>
+        <source>Loading default room texts</source>
+        <translation>Loading default room texts</translation>
+    </message>
+    <message>
+        <source>Loading finish...</source>
+        <translation>Loading finish...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1712,6 +3702,42 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
+        <source>Login to ZVR Cloud</source>
+        <translation>Login to ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Look for updates every</source>
+        <translation>Look for updates every</translation>
+    </message>
+    <message>
+        <source>Look for updates without asking first.</source>
+        <translation>Look for updates without asking first.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Main Data</source>
+        <translation>Main Data</translation>
+    </message>
+    <message>
+        <source>Main Data  [%1 Marked]</source>
+        <translation>Main Data  [%1 Marked]</translation>
+    </message>
+    <message>
+        <source>Mainly use</source>
+        <translation>Mainly use</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Maintenance Runtime Settings</source>
+        <translation>Maintenance Runtime Settings</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation>Make</translation>
     </message>
@@ -1722,6 +3748,16 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Make rooms from DXF</source>
         <translation>Make rooms from DXF</translation>
+    </message>
+    <message>
+        <source>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</source>
+        <translation>Make rooms transparent (on/off)&#13;
+This function is especially useful while working with levelgraphics.</translation>
+    </message>
+    <message>
+        <source>Manually Selecting Customerdatabase...</source>
+        <translation>Manually Selecting Customerdatabase...</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
@@ -1744,12 +3780,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Maximum:</translation>
     </message>
     <message>
+        <source>Measure length (Ruler)</source>
+        <translation>Measure length (Ruler)</translation>
+    </message>
+    <message>
         <source>Measure unit:</source>
         <translation>Measure unit:</translation>
     </message>
     <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Memory Usage</source>
+        <translation>Memory Usage</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Met&amp;hods</source>
+        <translation>Met&amp;hods</translation>
+    </message>
+    <message>
         <source>Method</source>
         <translation>Method</translation>
+    </message>
+    <message>
+        <source>Method and placement of syncronization data</source>
+        <translation>Method and placement of syncronization data</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1758,6 +3818,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Min - Minutes</source>
+        <translation>Min - Minutes</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1776,8 +3840,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Missing Customer</source>
+        <translation>Missing Customer</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Model Data:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1792,6 +3876,26 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>More than one basismodel are selected as reciever of selected room group.</translation>
     </message>
     <message>
+        <source>More than one room are selected as reciever of the dragged basismodel.</source>
+        <translation>More than one room are selected as reciever of the dragged basismodel.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged department.</source>
+        <translation>More than one room are selected as reciever of the dragged department.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged quality profile.</source>
+        <translation>More than one room are selected as reciever of the dragged quality profile.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged serviceprofile.</source>
+        <translation>More than one room are selected as reciever of the dragged serviceprofile.</translation>
+    </message>
+    <message>
+        <source>More than one room are selected as reciever of the dragged workplan.</source>
+        <translation>More than one room are selected as reciever of the dragged workplan.</translation>
+    </message>
+    <message>
         <source>More...</source>
         <translation>More...</translation>
     </message>
@@ -1800,8 +3904,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Mouse over</translation>
     </message>
     <message>
+        <source>Move D&amp;XF Graphics</source>
+        <translation>Move D&amp;XF Graphics</translation>
+    </message>
+    <message>
         <source>Move Down</source>
         <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Back</source>
+        <translation>Move To &amp;Back</translation>
+    </message>
+    <message>
+        <source>Move To &amp;Front</source>
+        <translation>Move To &amp;Front</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1820,12 +3936,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Move in front of drawing</translation>
     </message>
     <message>
+        <source>Move selected graphics behind other graphics</source>
+        <translation>Move selected graphics behind other graphics</translation>
+    </message>
+    <message>
+        <source>Move selected graphics in front of other graphics</source>
+        <translation>Move selected graphics in front of other graphics</translation>
+    </message>
+    <message>
         <source>Move up</source>
         <translation>Move up</translation>
     </message>
     <message>
+        <source>Moving (copying) room(s) etc.</source>
+        <translation>Moving (copying) room(s) etc.</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Moving Object(s)</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation>Multiselect</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1852,6 +3988,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Profile</translation>
     </message>
     <message>
+        <source>NIR Profiles</source>
+        <translation>NIR Profiles</translation>
+    </message>
+    <message>
         <source>NIR Risc Point</source>
         <translation>NIR Risc Point</translation>
     </message>
@@ -1876,6 +4016,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Name:</translation>
     </message>
     <message>
+        <source>Narrow</source>
+        <translation>Narrow</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>New</translation>
     </message>
@@ -1888,6 +4032,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>New Sub</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation>New area</translation>
     </message>
@@ -1896,16 +4044,104 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Next</translation>
     </message>
     <message>
+        <source>Next group</source>
+        <translation>Next group</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Next search:	%1</source>
+        <translation>Next search:	%1</translation>
+    </message>
+    <message>
+        <source>Next search:	At next pgm.start</source>
+        <translation>Next search:	At next pgm.start</translation>
+    </message>
+    <message>
+        <source>Next search:	Never</source>
+        <translation>Next search:	Never</translation>
+    </message>
+    <message>
+        <source>Next search:	Tomorrow</source>
+        <translation>Next search:	Tomorrow</translation>
+    </message>
+    <message>
+        <source>Next visible item</source>
+        <translation>Next visible item</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>No acces to %1</source>
+        <translation>No acces to %1</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message>
+        <source>No blend</source>
+        <translation>No blend</translation>
+    </message>
+    <message>
+        <source>No blending in program</source>
+        <translation>No blending in program</translation>
+    </message>
+    <message>
+        <source>No connection...</source>
+        <translation>No connection...</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
     </message>
     <message>
+        <source>No inventory, light floor</source>
+        <translation>No inventory, light floor</translation>
+    </message>
+    <message>
+        <source>No inventory, no floor</source>
+        <translation>No inventory, no floor</translation>
+    </message>
+    <message>
+        <source>No inventory, thorough floor</source>
+        <translation>No inventory, thorough floor</translation>
+    </message>
+    <message>
+        <source>No new program-update available!</source>
+        <translation>No new program-update available!</translation>
+    </message>
+    <message>
+        <source>No recalculation</source>
+        <translation>No recalculation</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
+    </message>
+    <message>
+        <source>No valid usersetting-file.</source>
+        <translation>No valid usersetting-file.</translation>
+    </message>
+    <message>
+        <source>No work</source>
+        <translation>No work</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>No. of decimals</source>
+        <translation>No. of decimals</translation>
+    </message>
+    <message>
+        <source>No. of invisible lines</source>
+        <translation>No. of invisible lines</translation>
     </message>
     <message>
         <source>None</source>
@@ -1916,8 +4152,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal</translation>
     </message>
     <message>
+        <source>Normal floor</source>
+        <translation>Normal floor</translation>
+    </message>
+    <message>
         <source>Normal furnished</source>
         <translation>Normal furnished</translation>
+    </message>
+    <message>
+        <source>Normal inventory</source>
+        <translation>Normal inventory</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1928,8 +4172,52 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Not default font!</translation>
     </message>
     <message>
+        <source>Not implemented!</source>
+        <translation>Not implemented!</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Not shown</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log Options.........</source>
+        <translation>Note &amp; Log Options.........</translation>
+    </message>
+    <message>
+        <source>Note &amp; Log options</source>
+        <translation>Note &amp; Log options</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes-tab visible?</source>
+        <translation>Notes-tab visible?</translation>
+    </message>
+    <message>
+        <source>Num and Caps lock's current status</source>
+        <translation>Num and Caps lock's current status</translation>
+    </message>
+    <message>
+        <source>Num lock: ON</source>
+        <translation>Num lock: ON</translation>
+    </message>
+    <message>
+        <source>Num/Caps: OFF</source>
+        <translation>Num/Caps: OFF</translation>
+    </message>
+    <message>
+        <source>Num/Caps: ON</source>
+        <translation>Num/Caps: ON</translation>
+    </message>
+    <message>
+        <source>Num/Caps: XXX</source>
+        <translation>Num/Caps: XXX</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1940,8 +4228,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
+    </message>
+    <message>
         <source>ON</source>
         <translation>ON</translation>
+    </message>
+    <message>
+        <source>Ob&amp;jects</source>
+        <translation>Ob&amp;jects</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1954,6 +4250,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Object Details</source>
         <translation>Object Details</translation>
+    </message>
+    <message>
+        <source>Object Details...</source>
+        <translation>Object Details...</translation>
+    </message>
+    <message>
+        <source>Object Sets</source>
+        <translation>Object Sets</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1992,6 +4296,26 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Ok</translation>
     </message>
     <message>
+        <source>On creating customer, suggest setting data relations</source>
+        <translation>On creating customer, suggest setting data relations</translation>
+    </message>
+    <message>
+        <source>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</source>
+        <translation>One or more programcodes is incorrect.&#13;
+Please correct before you can save data.&#13;
+&#13;
+This could be caused due to earlier changed periodconnection&#13;
+on the customers.</translation>
+    </message>
+    <message>
+        <source>Online update</source>
+        <translation>Online update</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -2004,6 +4328,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Open file</translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Open selected database</translation>
+    </message>
+    <message>
+        <source>Opening Database</source>
+        <translation>Opening Database</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operation not allowed on sorted list</translation>
     </message>
@@ -2012,8 +4344,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Operations with daily frequencies, will be executed in these periods</translation>
     </message>
     <message>
+        <source>Optio&amp;ns ...</source>
+        <translation>Optio&amp;ns ...</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ord.days / Holidays / Total weeks</source>
+        <translation>Ord.days / Holidays / Total weeks</translation>
+    </message>
+    <message>
+        <source>Organization ID:</source>
+        <translation>Organization ID:</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2022,6 +4366,26 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Other Methods</source>
         <translation>Other Methods</translation>
+    </message>
+    <message>
+        <source>Other Options.........</source>
+        <translation>Other Options.........</translation>
+    </message>
+    <message>
+        <source>Other color....</source>
+        <translation>Other color....</translation>
+    </message>
+    <message>
+        <source>Other filepath information:</source>
+        <translation>Other filepath information:</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Other functions</translation>
+    </message>
+    <message>
+        <source>Other programs:</source>
+        <translation>Other programs:</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
@@ -2040,8 +4404,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Over:</translation>
     </message>
     <message>
+        <source>P&amp;atterns</source>
+        <translation>P&amp;atterns</translation>
+    </message>
+    <message>
+        <source>PDA / Folder name</source>
+        <translation>PDA / Folder name</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
+    </message>
+    <message>
+        <source>PRINT SCREEN: %1</source>
+        <translation>PRINT SCREEN: %1</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>Page 2</source>
+        <translation>Page 2</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Page setup...</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2056,6 +4444,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pane(S)</translation>
     </message>
     <message>
+        <source>Paradox</source>
+        <translation>Paradox</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation>Parameter texts and standard values</translation>
     </message>
@@ -2066,6 +4458,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2090,6 +4486,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Patterns</source>
         <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>Pause Sync</source>
+        <translation>Pause Sync</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2148,8 +4548,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Periodic 1</translation>
     </message>
     <message>
+        <source>Periodic 1 Work</source>
+        <translation>Periodic 1 Work</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 Work</source>
+        <translation>Periodic 2 Work</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2166,6 +4574,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Permissions</source>
         <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2188,6 +4600,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Physicals characteristics</translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>Pictogram colors</source>
+        <translation>Pictogram colors</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
@@ -2196,10 +4616,56 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Planning Symbols</source>
+        <translation>Planning Symbols</translation>
+    </message>
+    <message>
+        <source>Planning Symbols.........</source>
+        <translation>Planning Symbols.........</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Platform info:</source>
+        <translation>Platform info:</translation>
+    </message>
+    <message>
+        <source>Please be aware that these settings are set back to their&#13;
+original state at program restart.</source>
+        <translation>Please be aware that these settings are set back to their&#13;
+original state at program restart.</translation>
+    </message>
+    <message>
+        <source>Please enter ID and Password.</source>
+        <translation>Please enter ID and Password.</translation>
+    </message>
+    <message>
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Please enter the "real" size of a part of the level graphics,
+        <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
+    </message>
+    <message>
+        <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Please enter the free text stringpart you want to DELETE from all the selected levels:</translation>
+    </message>
+    <message>
+        <source>Please enter the free text you want to add to all the selected levels:</source>
+        <translation>Please enter the free text you want to add to all the selected levels:</translation>
+    </message>
+    <message>
+        <source>Please enter the note stringpart you want to DELETE from all the selected levels:</source>
+        <translation>Please enter the note stringpart you want to DELETE from all the selected levels:</translation>
+    </message>
+    <message>
+        <source>Please enter the note you want to add to all the selected levels:</source>
+        <translation>Please enter the note you want to add to all the selected levels:</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2210,8 +4676,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Please wait, while loading</translation>
     </message>
     <message>
+        <source>Policy Editor</source>
+        <translation>Policy Editor</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Sections</source>
+        <translation>Pr&amp;int Sections</translation>
+    </message>
+    <message>
+        <source>Prepare for update import (Workstate: "Unknown")</source>
+        <translation>Prepare for update import (Workstate: "Unknown")</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
@@ -2230,12 +4712,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Previous</translation>
     </message>
     <message>
+        <source>Previous group</source>
+        <translation>Previous group</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Previous level</translation>
+    </message>
+    <message>
+        <source>Previous visible item</source>
+        <translation>Previous visible item</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Print</translation>
     </message>
     <message>
+        <source>Print &amp;Bulk/Multiselected to PDF ...</source>
+        <translation>Print &amp;Bulk/Multiselected to PDF ...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Print Pre&amp;view ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
+    </message>
+    <message>
+        <source>Print selected list items to individual PDF files</source>
+        <translation>Print selected list items to individual PDF files</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2250,8 +4756,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
+        <source>Problemdomain Translate File</source>
+        <translation>Problemdomain Translate File</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
+    </message>
+    <message>
+        <source>Product Version: %1</source>
+        <translation>Product Version: %1</translation>
+    </message>
+    <message>
+        <source>Production, #/hour</source>
+        <translation>Production, #/hour</translation>
+    </message>
+    <message>
+        <source>Production, #/hour (average daily)</source>
+        <translation>Production, #/hour (average daily)</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2262,8 +4784,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Program</translation>
     </message>
     <message>
+        <source>Program Symbols</source>
+        <translation>Program Symbols</translation>
+    </message>
+    <message>
+        <source>Program Symbols.........</source>
+        <translation>Program Symbols.........</translation>
+    </message>
+    <message>
+        <source>Program location:</source>
+        <translation>Program location:</translation>
+    </message>
+    <message>
         <source>Program type</source>
         <translation>Program type</translation>
+    </message>
+    <message>
+        <source>Program-update is available.&#13;
+&#13;
+Update now?</source>
+        <translation>Program-update is available.&#13;
+&#13;
+Update now?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2274,12 +4816,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Programcode Descriptions</translation>
     </message>
     <message>
+        <source>Programcodes (P&amp;1: xxx) ...</source>
+        <translation>Programcodes (P&amp;1: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;2: xxx) ...</source>
+        <translation>Programcodes (P&amp;2: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programcodes (P&amp;3: xxx) ...</source>
+        <translation>Programcodes (P&amp;3: xxx) ...</translation>
+    </message>
+    <message>
+        <source>Programfiles:</source>
+        <translation>Programfiles:</translation>
+    </message>
+    <message>
         <source>Progress</source>
         <translation>Progress</translation>
     </message>
     <message>
         <source>Properties</source>
         <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Property &amp;Layout ...</source>
+        <translation>Property &amp;Layout ...</translation>
     </message>
     <message>
         <source>Property layout</source>
@@ -2298,12 +4860,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality</translation>
     </message>
     <message>
+        <source>Quality Inspection:</source>
+        <translation>Quality Inspection:</translation>
+    </message>
+    <message>
         <source>Quality Profile</source>
         <translation>Quality Profile</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation>Quality Profile Connection</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Quality Profiles</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2322,28 +4892,108 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Range</translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</source>
+        <translation>Read about the new feautres on Brinlow's homepage.&#13;
+These information will be updated frequently.</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation>Reading ...</translation>
+    </message>
+    <message>
+        <source>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</source>
+        <translation>Rec ID      :%1&#13;
+&#13;
+User ID     :%2&#13;
+Level       :%3</translation>
+    </message>
+    <message>
+        <source>Rec&amp;alculate Basis Models ...</source>
+        <translation>Rec&amp;alculate Basis Models ...</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
     </message>
     <message>
+        <source>Recalculate Actual &amp;Level ...</source>
+        <translation>Recalculate Actual &amp;Level ...</translation>
+    </message>
+    <message>
+        <source>Recalculate area from drawing data on selected room(s)</source>
+        <translation>Recalculate area from drawing data on selected room(s)</translation>
+    </message>
+    <message>
+        <source>Recalculate from CAD</source>
+        <translation>Recalculate from CAD</translation>
+    </message>
+    <message>
+        <source>Recalculation functionality</source>
+        <translation>Recalculation functionality</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
         <translation>Recalculation progress info</translation>
+    </message>
+    <message>
+        <source>Recall Basis Model Info</source>
+        <translation>Recall Basis Model Info</translation>
+    </message>
+    <message>
+        <source>Recall Floor Methods</source>
+        <translation>Recall Floor Methods</translation>
+    </message>
+    <message>
+        <source>Recall Service Profile Info</source>
+        <translation>Recall Service Profile Info</translation>
     </message>
     <message>
         <source>Recall default</source>
         <translation>Recall default</translation>
     </message>
     <message>
+        <source>Recieve</source>
+        <translation>Recieve</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
     <message>
+        <source>Refresh Interval</source>
+        <translation>Refresh Interval</translation>
+    </message>
+    <message>
+        <source>Refresh Interval (0: Info are NOT send to other users)</source>
+        <translation>Refresh Interval (0: Info are NOT send to other users)</translation>
+    </message>
+    <message>
         <source>Refresh the drawing</source>
         <translation>Refresh the drawing</translation>
+    </message>
+    <message>
+        <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
+        <translation>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</translation>
+    </message>
+    <message>
+        <source>Region number</source>
+        <translation>Region number</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regions</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2362,6 +5012,50 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Remain in creationmode, until escape/cancel...</source>
+        <translation>Remain in creationmode, until escape/cancel...</translation>
+    </message>
+    <message>
+        <source>Remote Guest</source>
+        <translation>Remote Guest</translation>
+    </message>
+    <message>
+        <source>Remote Guest ???</source>
+        <translation>Remote Guest ???</translation>
+    </message>
+    <message>
+        <source>Remote Service</source>
+        <translation>Remote Service</translation>
+    </message>
+    <message>
+        <source>Remove Unique ID Dublets</source>
+        <translation>Remove Unique ID Dublets</translation>
+    </message>
+    <message>
+        <source>Renumber indexes on selected levels</source>
+        <translation>Renumber indexes on selected levels</translation>
+    </message>
+    <message>
+        <source>Repair Customer Database (Current)</source>
+        <translation>Repair Customer Database (Current)</translation>
+    </message>
+    <message>
+        <source>Repair Database</source>
+        <translation>Repair Database</translation>
+    </message>
+    <message>
+        <source>Repair User Database (Current)</source>
+        <translation>Repair User Database (Current)</translation>
+    </message>
+    <message>
+        <source>Repair customer-database?</source>
+        <translation>Repair customer-database?</translation>
+    </message>
+    <message>
+        <source>Repair user-database?</source>
+        <translation>Repair user-database?</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
@@ -2374,6 +5068,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Replace the element</translation>
     </message>
     <message>
+        <source>Report Drawings</source>
+        <translation>Report Drawings</translation>
+    </message>
+    <message>
+        <source>Report Layouts:</source>
+        <translation>Report Layouts:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation>Report Name</translation>
     </message>
@@ -2382,8 +5084,70 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Requirement Definition</translation>
     </message>
     <message>
+        <source>Reset Icon State</source>
+        <translation>Reset Icon State</translation>
+    </message>
+    <message>
+        <source>Reset Time</source>
+        <translation>Reset Time</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Customer</source>
+        <translation>Reset Time On Selected Customer</translation>
+    </message>
+    <message>
+        <source>Reset Time On Selected Level</source>
+        <translation>Reset Time On Selected Level</translation>
+    </message>
+    <message>
+        <source>Reset all option setup to default</source>
+        <translation>Reset all option setup to default</translation>
+    </message>
+    <message>
+        <source>Reset all option setup...</source>
+        <translation>Reset all option setup...</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
+        <source>Reset password for user %1</source>
+        <translation>Reset password for user %1</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Reset text anchor on selected room(s)</source>
+        <translation>Reset text anchor on selected room(s)</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</source>
+        <translation>Reset the time and cost figures of "%1" and all levels below? Nothing is recalculated.</translation>
+    </message>
+    <message>
+        <source>Reset the time and cost figures of "%1"? Nothing is recalculated.</source>
+        <translation>Reset the time and cost figures of "%1"? Nothing is recalculated.</translation>
+    </message>
+    <message>
+        <source>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</source>
+        <translation>Resetting a password requires today's code from Brinlow.&#13;
+Do you want to continue?&#13;
+&#13;
+Support number: %1</translation>
+    </message>
+    <message>
+        <source>Resetting password</source>
+        <translation>Resetting password</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2402,12 +5166,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
+        <source>Resume Sync</source>
+        <translation>Resume Sync</translation>
+    </message>
+    <message>
+        <source>Reviewed</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation>Risc Points</translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Room Groups</translation>
+    </message>
+    <message>
+        <source>Room Texts</source>
+        <translation>Room Texts</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2422,12 +5202,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Room information</translation>
     </message>
     <message>
+        <source>Room number</source>
+        <translation>Room number</translation>
+    </message>
+    <message>
         <source>Room texts</source>
         <translation>Room texts</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation>Rooms</translation>
+    </message>
+    <message>
+        <source>Rooms Untouchable</source>
+        <translation>Rooms Untouchable</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2442,6 +5230,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
     </message>
@@ -2450,12 +5242,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Run selection</translation>
     </message>
     <message>
+        <source>Runtime settings</source>
+        <translation>Runtime settings</translation>
+    </message>
+    <message>
+        <source>Runtime settings.........</source>
+        <translation>Runtime settings.........</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
         <translation>S&amp;elect All</translation>
     </message>
     <message>
+        <source>S&amp;elect Period</source>
+        <translation>S&amp;elect Period</translation>
+    </message>
+    <message>
         <source>S/C</source>
         <translation>S/C</translation>
+    </message>
+    <message>
+        <source>SEARCH ALL</source>
+        <translation>SEARCH ALL</translation>
+    </message>
+    <message>
+        <source>SQL Server</source>
+        <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Version Related Options</source>
+        <translation>SQL Version Related Options</translation>
+    </message>
+    <message>
+        <source>Sa&amp;laries ...</source>
+        <translation>Sa&amp;laries ...</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2468,6 +5288,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Save   </translation>
+    </message>
+    <message>
+        <source>Save Adress data</source>
+        <translation>Save Adress data</translation>
+    </message>
+    <message>
+        <source>Save Contact data</source>
+        <translation>Save Contact data</translation>
+    </message>
+    <message>
+        <source>Save Object data</source>
+        <translation>Save Object data</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2518,6 +5354,38 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Scale</translation>
     </message>
     <message>
+        <source>Scale 10%</source>
+        <translation>Scale 10%</translation>
+    </message>
+    <message>
+        <source>Scale 100 %</source>
+        <translation>Scale 100 %</translation>
+    </message>
+    <message>
+        <source>Scale 15%</source>
+        <translation>Scale 15%</translation>
+    </message>
+    <message>
+        <source>Scale 25%</source>
+        <translation>Scale 25%</translation>
+    </message>
+    <message>
+        <source>Scale 5%</source>
+        <translation>Scale 5%</translation>
+    </message>
+    <message>
+        <source>Scale 50%</source>
+        <translation>Scale 50%</translation>
+    </message>
+    <message>
+        <source>Scale 7,5%</source>
+        <translation>Scale 7,5%</translation>
+    </message>
+    <message>
+        <source>Scale By Ruler (Selected Drawingparts)</source>
+        <translation>Scale By Ruler (Selected Drawingparts)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation>Scale Drawing</translation>
     </message>
@@ -2526,8 +5394,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Scale Level Graphics</translation>
     </message>
     <message>
+        <source>Scale Marked Drawing Parts</source>
+        <translation>Scale Marked Drawing Parts</translation>
+    </message>
+    <message>
         <source>Scale Selected Level Graphics</source>
         <translation>Scale Selected Level Graphics</translation>
+    </message>
+    <message>
+        <source>Scale level graphics</source>
+        <translation>Scale level graphics</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2542,8 +5418,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search list</translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation>Search value is not a number</translation>
+    </message>
+    <message>
+        <source>Secondary info-tab visible?</source>
+        <translation>Secondary info-tab visible?</translation>
+    </message>
+    <message>
+        <source>Section Layouts</source>
+        <translation>Section Layouts</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2578,28 +5466,92 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select All</translation>
     </message>
     <message>
+        <source>Select All &amp;Visible Rooms</source>
+        <translation>Select All &amp;Visible Rooms</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation>Select Basis Model(s)</translation>
+    </message>
+    <message>
+        <source>Select Database</source>
+        <translation>Select Database</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation>Select Individual</translation>
     </message>
     <message>
+        <source>Select Nested Building Floors From Current Selection</source>
+        <translation>Select Nested Building Floors From Current Selection</translation>
+    </message>
+    <message>
+        <source>Select Nested Buildings From Current Selection</source>
+        <translation>Select Nested Buildings From Current Selection</translation>
+    </message>
+    <message>
+        <source>Select Nested Customers From Current Selection</source>
+        <translation>Select Nested Customers From Current Selection</translation>
+    </message>
+    <message>
+        <source>Select Nested Spaces From Current Selection</source>
+        <translation>Select Nested Spaces From Current Selection</translation>
+    </message>
+    <message>
+        <source>Select Only ACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Select Only ACTIVE Rooms (Reduce Current Selection)</translation>
+    </message>
+    <message>
+        <source>Select Only INACTIVE Rooms (Reduce Current Selection)</source>
+        <translation>Select Only INACTIVE Rooms (Reduce Current Selection)</translation>
+    </message>
+    <message>
+        <source>Select Only Rooms (Reduce Current Selection)</source>
+        <translation>Select Only Rooms (Reduce Current Selection)</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Select a directory for customers documents</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Select a directory for customers images/pictures</translation>
     </message>
     <message>
         <source>Select a filename format</source>
         <translation>Select a filename format</translation>
     </message>
     <message>
+        <source>Select actual period</source>
+        <translation>Select actual period</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation>Select all</translation>
     </message>
     <message>
+        <source>Select all failed: %1</source>
+        <translation>Select all failed: %1</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
+    </message>
+    <message>
+        <source>Select as default/used digitizer</source>
+        <translation>Select as default/used digitizer</translation>
+    </message>
+    <message>
+        <source>Select information:</source>
+        <translation>Select information:</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Select language</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2610,12 +5562,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select the checkmark(s) needed for acceptance:</translation>
     </message>
     <message>
+        <source>Select the path for Kalvoras system files.</source>
+        <translation>Select the path for Kalvoras system files.</translation>
+    </message>
+    <message>
+        <source>Select the path for Kalvoras user files.</source>
+        <translation>Select the path for Kalvoras user files.</translation>
+    </message>
+    <message>
         <source>Select the rejection point:</source>
         <translation>Select the rejection point:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation>Select the rejection values on checkmark(s):</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2638,12 +5602,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Selection Points</translation>
     </message>
     <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
         <source>Send to Back</source>
         <translation>Send to Back</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
+    </message>
+    <message>
+        <source>Seperate Tri&amp;m Time</source>
+        <translation>Seperate Tri&amp;m Time</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2654,16 +5626,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service Profiles</source>
+        <translation>Service Profiles</translation>
+    </message>
+    <message>
+        <source>Service level</source>
+        <translation>Service level</translation>
+    </message>
+    <message>
+        <source>Service profile-tab visible?</source>
+        <translation>Service profile-tab visible?</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set Alternate SQL User-DB Name</source>
+        <translation>Set Alternate SQL User-DB Name</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a basismodel.</source>
+        <translation>Set data on level while selecting a basismodel.</translation>
+    </message>
+    <message>
+        <source>Set data on level while selecting a service profile.</source>
+        <translation>Set data on level while selecting a service profile.</translation>
+    </message>
+    <message>
+        <source>Set digitizer buttons</source>
+        <translation>Set digitizer buttons</translation>
+    </message>
+    <message>
+        <source>Set floortype and methods (on new levels)</source>
+        <translation>Set floortype and methods (on new levels)</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation>Set sensitivity of digitizer mouse movements.</translation>
     </message>
     <message>
+        <source>Set/change NIR hygiene profiles.</source>
+        <translation>Set/change NIR hygiene profiles.</translation>
+    </message>
+    <message>
+        <source>Set/change frequency profiles.</source>
+        <translation>Set/change frequency profiles.</translation>
+    </message>
+    <message>
+        <source>Set/change furnish level</source>
+        <translation>Set/change furnish level</translation>
+    </message>
+    <message>
+        <source>Set/change hygienic roomtype.</source>
+        <translation>Set/change hygienic roomtype.</translation>
+    </message>
+    <message>
+        <source>Set/change name.</source>
+        <translation>Set/change name.</translation>
+    </message>
+    <message>
+        <source>Set/change parameter values.</source>
+        <translation>Set/change parameter values.</translation>
+    </message>
+    <message>
+        <source>Set/change programcodes.</source>
+        <translation>Set/change programcodes.</translation>
+    </message>
+    <message>
+        <source>Set/change quality profile.</source>
+        <translation>Set/change quality profile.</translation>
+    </message>
+    <message>
+        <source>Set/change serviceprofile id.</source>
+        <translation>Set/change serviceprofile id.</translation>
+    </message>
+    <message>
+        <source>Set/change shortname.</source>
+        <translation>Set/change shortname.</translation>
+    </message>
+    <message>
+        <source>Set/change window parameter values.</source>
+        <translation>Set/change window parameter values.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Settings, User related</source>
+        <translation>Settings, User related</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2682,8 +5734,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shift Rounds</translation>
     </message>
     <message>
+        <source>Sho&amp;w text on toolbar buttons</source>
+        <translation>Sho&amp;w text on toolbar buttons</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation>Short/Column Name</translation>
+    </message>
+    <message>
+        <source>Should levels with workstate "New" keep this state?</source>
+        <translation>Should levels with workstate "New" keep this state?</translation>
     </message>
     <message>
         <source>Show</source>
@@ -2694,12 +5758,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show ID</translation>
     </message>
     <message>
+        <source>Show Info Icons</source>
+        <translation>Show Info Icons</translation>
+    </message>
+    <message>
+        <source>Show Level Icons</source>
+        <translation>Show Level Icons</translation>
+    </message>
+    <message>
         <source>Show Name</source>
         <translation>Show Name</translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Show Related Images</translation>
+    </message>
+    <message>
+        <source>Show Text As</source>
+        <translation>Show Text As</translation>
+    </message>
+    <message>
+        <source>Show Time/&amp;Costs As</source>
+        <translation>Show Time/&amp;Costs As</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation>Show Time/Costs As</translation>
+    </message>
+    <message>
+        <source>Show Workstate Icons</source>
+        <translation>Show Workstate Icons</translation>
+    </message>
+    <message>
+        <source>Show a 'null char', if value is zero.</source>
+        <translation>Show a 'null char', if value is zero.</translation>
+    </message>
+    <message>
+        <source>Show a warning symbol on customer options icon</source>
+        <translation>Show a warning symbol on customer options icon</translation>
+    </message>
+    <message>
+        <source>Show all grids</source>
+        <translation>Show all grids</translation>
     </message>
     <message>
         <source>Show all tasks</source>
@@ -2714,12 +5814,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show grid</translation>
     </message>
     <message>
+        <source>Show grid_x</source>
+        <translation>Show grid_x</translation>
+    </message>
+    <message>
+        <source>Show guidelines</source>
+        <translation>Show guidelines</translation>
+    </message>
+    <message>
+        <source>Show hints in listview.</source>
+        <translation>Show hints in listview.</translation>
+    </message>
+    <message>
+        <source>Show hours, even if it's value is zero.</source>
+        <translation>Show hours, even if it's value is zero.</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation>Show info:</translation>
     </message>
     <message>
+        <source>Show latest revision history ...</source>
+        <translation>Show latest revision history ...</translation>
+    </message>
+    <message>
+        <source>Show not painted grids</source>
+        <translation>Show not painted grids</translation>
+    </message>
+    <message>
         <source>Show only used tasks</source>
         <translation>Show only used tasks</translation>
+    </message>
+    <message>
+        <source>Show painted grids</source>
+        <translation>Show painted grids</translation>
+    </message>
+    <message>
+        <source>Show popup warning</source>
+        <translation>Show popup warning</translation>
+    </message>
+    <message>
+        <source>Show revision</source>
+        <translation>Show revision</translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation>Show seconds</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2730,6 +5870,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show title</translation>
     </message>
     <message>
+        <source>Show warning by flashing customer options icon</source>
+        <translation>Show warning by flashing customer options icon</translation>
+    </message>
+    <message>
+        <source>Show x and y axis</source>
+        <translation>Show x and y axis</translation>
+    </message>
+    <message>
+        <source>Shown Trim &amp;Rounds</source>
+        <translation>Shown Trim &amp;Rounds</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation>Shown data:</translation>
     </message>
@@ -2738,14 +5890,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shown tasks</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Shown trim round
+        <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
+    </message>
+    <message>
+        <source>Shutting Down...</source>
+        <translation>Shutting Down...</translation>
+    </message>
+    <message>
+        <source>Sight cursor</source>
+        <translation>Sight cursor</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation>Simple calculation data, minutes</translation>
+    </message>
+    <message>
+        <source>Simple time-based data</source>
+        <translation>Simple time-based data</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2756,24 +5920,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Size %1</translation>
     </message>
     <message>
+        <source>Size %1 pt</source>
+        <translation>Size %1 pt</translation>
+    </message>
+    <message>
+        <source>Slet Alle Objekter</source>
+        <translation>Slet Alle Objekter</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Snap to guidelines</source>
+        <translation>Snap to guidelines</translation>
+    </message>
+    <message>
+        <source>Some settings needed for calulating customer are missing.</source>
+        <translation>Some settings needed for calulating customer are missing.</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Index</source>
+        <translation>Sort by &amp;Index</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Sort by &amp;Name</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Number</source>
+        <translation>Sort by &amp;Number</translation>
+    </message>
+    <message>
+        <source>Spanis&amp;h</source>
+        <translation>Spanis&amp;h</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
+        <source>Spring Cleaning Work</source>
+        <translation>Spring Cleaning Work</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Square cursor</source>
+        <translation>Square cursor</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
     </message>
     <message>
+        <source>Standard setting</source>
+        <translation>Standard setting</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start Hour: %1&#13;End Hour: %2</source>
+        <translation>Start Hour: %1&#13;End Hour: %2</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2782,6 +5994,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>State</source>
         <translation>State</translation>
+    </message>
+    <message>
+        <source>Status for shown data</source>
+        <translation>Status for shown data</translation>
+    </message>
+    <message>
+        <source>Status&amp;bar</source>
+        <translation>Status&amp;bar</translation>
+    </message>
+    <message>
+        <source>Status...........</source>
+        <translation>Status...........</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2808,6 +6040,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
     <message>
+        <source>Suggest recalculate while changing customer options</source>
+        <translation>Suggest recalculate while changing customer options</translation>
+    </message>
+    <message>
+        <source>Sum details, own</source>
+        <translation>Sum details, own</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Sum details, total</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
@@ -2820,12 +6064,96 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Surface Soil</translation>
     </message>
     <message>
+        <source>Symbol layers</source>
+        <translation>Symbol layers</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters</source>
+        <translation>Symbols And Characters</translation>
+    </message>
+    <message>
+        <source>Symbols And Characters.........</source>
+        <translation>Symbols And Characters.........</translation>
+    </message>
+    <message>
+        <source>Sync data with external source ...</source>
+        <translation>Sync data with external source ...</translation>
+    </message>
+    <message>
+        <source>Syncronization Settings</source>
+        <translation>Syncronization Settings</translation>
+    </message>
+    <message>
+        <source>Syncronization method</source>
+        <translation>Syncronization method</translation>
+    </message>
+    <message>
+        <source>Syncronize Settings</source>
+        <translation>Syncronize Settings</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
+        <source>System &amp; Database Options</source>
+        <translation>System &amp; Database Options</translation>
+    </message>
+    <message>
+        <source>System &amp;Information ...</source>
+        <translation>System &amp;Information ...</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>System Information</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>System Information...</translation>
+    </message>
+    <message>
+        <source>System Options - Digitizer Settings.......</source>
+        <translation>System Options - Digitizer Settings.......</translation>
+    </message>
+    <message>
+        <source>System Options - Other.........</source>
+        <translation>System Options - Other.........</translation>
+    </message>
+    <message>
+        <source>System Options.........</source>
+        <translation>System Options.........</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>System Settings:</translation>
+    </message>
+    <message>
         <source>System data file is missing !</source>
         <translation>System data file is missing !</translation>
+    </message>
+    <message>
+        <source>System files</source>
+        <translation>System files</translation>
+    </message>
+    <message>
+        <source>System files location</source>
+        <translation>System files location</translation>
+    </message>
+    <message>
+        <source>System files location:</source>
+        <translation>System files location:</translation>
+    </message>
+    <message>
+        <source>System files path information</source>
+        <translation>System files path information</translation>
+    </message>
+    <message>
+        <source>System options</source>
+        <translation>System options</translation>
     </message>
     <message>
         <source>System relation</source>
@@ -2836,8 +6164,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>System sheet</translation>
     </message>
     <message>
+        <source>T&amp;ime Table ...</source>
+        <translation>T&amp;ime Table ...</translation>
+    </message>
+    <message>
+        <source>T1:  Secondary info tab</source>
+        <translation>T1:  Secondary info tab</translation>
+    </message>
+    <message>
+        <source>T2:  Floor info tab</source>
+        <translation>T2:  Floor info tab</translation>
+    </message>
+    <message>
+        <source>T3:  Service profile tab</source>
+        <translation>T3:  Service profile tab</translation>
+    </message>
+    <message>
+        <source>T4:  Adresses tab</source>
+        <translation>T4:  Adresses tab</translation>
+    </message>
+    <message>
+        <source>T5:  Contacts tab</source>
+        <translation>T5:  Contacts tab</translation>
+    </message>
+    <message>
+        <source>T6:  Notes tab</source>
+        <translation>T6:  Notes tab</translation>
+    </message>
+    <message>
+        <source>Task based cost data</source>
+        <translation>Task based cost data</translation>
+    </message>
+    <message>
+        <source>Task based time data</source>
+        <translation>Task based time data</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Template files location:</source>
+        <translation>Template files location:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2848,8 +6220,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Test</translation>
     </message>
     <message>
+        <source>Test Functions (&amp;QX)</source>
+        <translation>Test Functions (&amp;QX)</translation>
+    </message>
+    <message>
+        <source>Test Functions 2023</source>
+        <translation>Test Functions 2023</translation>
+    </message>
+    <message>
+        <source>Test Funktions (QX OLD)</source>
+        <translation>Test Funktions (QX OLD)</translation>
+    </message>
+    <message>
+        <source>Test ZVR Cloud</source>
+        <translation>Test ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Test area</source>
+        <translation>Test area</translation>
+    </message>
+    <message>
         <source>Test of the digitizer settings</source>
         <translation>Test of the digitizer settings</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
@@ -2864,18 +6260,78 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Text Layout</translation>
     </message>
     <message>
+        <source>Text Size</source>
+        <translation>Text Size</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
+    </message>
+    <message>
+        <source>Texts Grouped</source>
+        <translation>Texts Grouped</translation>
+    </message>
+    <message>
+        <source>Texts and sorting</source>
+        <translation>Texts and sorting</translation>
+    </message>
+    <message>
+        <source>Texts and sorting.........</source>
+        <translation>Texts and sorting.........</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texts, long</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texts, partly short</translation>
+    </message>
+    <message>
+        <source>Texts. short</source>
+        <translation>Texts. short</translation>
+    </message>
+    <message>
+        <source>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</source>
+        <translation>The Customer Database Do NOT exist&#13;
+Please Select Another&#13;
+&#13;
+Database: %1</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation>The change cannot be undone while data are being stored.
+        <translation>The change cannot be undone while data are being stored.&#13;
 Please try again.</translation>
+    </message>
+    <message>
+        <source>The code of the day was incorrect</source>
+        <translation>The code of the day was incorrect</translation>
+    </message>
+    <message>
+        <source>The connection to userdatabase have been changed.&#13;
+The program have to restart...</source>
+        <translation>The connection to userdatabase have been changed.&#13;
+The program have to restart...</translation>
+    </message>
+    <message>
+        <source>The current time</source>
+        <translation>The current time</translation>
+    </message>
+    <message>
+        <source>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</source>
+        <translation>The current user have DO NOT have access to key figures.
+&#13;This include details about time and costs.
+&#13;Therefore these data are not visible.</translation>
     </message>
     <message>
         <source>The element already exists.</source>
@@ -2894,6 +6350,36 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
+        <source>The index is not unique.&#13;
+Please select another to save data.</source>
+        <translation>The index is not unique.&#13;
+Please select another to save data.</translation>
+    </message>
+    <message>
+        <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
+        <translation>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</translation>
+    </message>
+    <message>
+        <source>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</source>
+        <translation>The online help file is not jet implemented!
+&#13;
+&#13;Press the OK button to show the manual instead.</translation>
+    </message>
+    <message>
+        <source>The owner of the deleted objects is gone.</source>
+        <translation>The owner of the deleted objects is gone.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
+        <translation>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</translation>
+    </message>
+    <message>
+        <source>The path for Kalvoras user files.</source>
+        <translation>The path for Kalvoras user files.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
         <translation>The picture %1 cannot be read: %2</translation>
     </message>
@@ -2906,10 +6392,24 @@ Please try again.</translation>
         <translation>The picture is larger than %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation>The previous selected directory NO LONGER EXISTS!
+        <translation>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</translation>
+    </message>
+    <message>
+        <source>The program have to be shut down for language change.</source>
+        <translation>The program have to be shut down for language change.</translation>
+    </message>
+    <message>
+        <source>The program is already running.&#13;
+It is only possible to run the program in one instance.</source>
+        <translation>The program is already running.&#13;
+It is only possible to run the program in one instance.</translation>
+    </message>
+    <message>
+        <source>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</source>
+        <translation>The remote-support client "%1" is not used: it must be an executable file that only its owner can change.</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2920,19 +6420,55 @@ Please try again.</translation>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
     </message>
     <message>
+        <source>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</source>
+        <translation>The selected level have no customer connection.&#13;
+Possibly because the data is importet from an old importfile&#13;
+(from an earlier version of Kalvora).&#13;
+&#13;
+Please create a customer, and drag the building(s) onto it.&#13;
+Then it will be possible to change the customer settings.</translation>
+    </message>
+    <message>
+        <source>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</source>
+        <translation>The user database has no users.&#13;
+Please get today's code from Brinlow.&#13;
+&#13;
+Support number: %1</translation>
+    </message>
+    <message>
         <source>The user index exists!</source>
         <translation>The user index exists!</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</source>
+        <translation>The version is discontinued.&#13;
+&#13;
+This version of Kalvora is no longer available for download.&#13;
+&#13;
+Please contact Brinlow.</translation>
+    </message>
+    <message>
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <translation>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</translation>
     </message>
     <message>
@@ -2940,32 +6476,96 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is a new version of the program to download!</source>
+        <translation>There is a new version of the program to download!</translation>
+    </message>
+    <message>
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>There is no valid link between this basismodels set and the objects set!
+        <translation>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>There seams to be some trouble with the "Calendar Profile File".
-
+        <translation>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
-        <translation>There seems to be some problems
+        <translation>There seems to be some problems&#13;
 with deleting current level!</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This customer needs to be recalculated.</source>
+        <translation>This customer needs to be recalculated.</translation>
+    </message>
+    <message>
+        <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
+        <translation>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</translation>
+    </message>
+    <message>
+        <source>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</source>
+        <translation>This function updates all the system definded reports.
+&#13;If you have changed some of the original system reports, these may be changed back to their original form.
+&#13;To prevent this in the future, make a copy of the original systym report and place the backup in the user folder.
+&#13;Make the changes to this copy and use it when required.
+&#13;Do you still want to continue with the update of the system reports?</translation>
+    </message>
+    <message>
+        <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
+        <translation>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</translation>
+    </message>
+    <message>
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>This system data file is missing or not pressent in UserTemplate directory.
-
+        <translation>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</translation>
+    </message>
+    <message>
+        <source>Thorough</source>
+        <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Thorough floor</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Thorough floor and inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Thorough floor or inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Thorough floor or inventory, devided</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Thorough inventory</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, light floor</source>
+        <translation>Thorough inventory, light floor</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, no floor</source>
+        <translation>Thorough inventory, no floor</translation>
+    </message>
+    <message>
+        <source>Thorough inventory, thorough floor</source>
+        <translation>Thorough inventory, thorough floor</translation>
     </message>
     <message>
         <source>Thorough_x</source>
@@ -3008,12 +6608,148 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
+        <source>Time format</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Time per 2 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Time per 3 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Time per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Time per clean.day</source>
+        <translation>Time per clean.day</translation>
+    </message>
+    <message>
+        <source>Time per cleaningday</source>
+        <translation>Time per cleaningday</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Time per half year</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Time per month</translation>
+    </message>
+    <message>
+        <source>Time per period</source>
+        <translation>Time per period</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Time per quarter year</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Time per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Time per year</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;2 Weeks</source>
+        <translation>Time/Costs per &amp;2 Weeks</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;3 Weeks</source>
+        <translation>Time/Costs per &amp;3 Weeks</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;4 Weeks</source>
+        <translation>Time/Costs per &amp;4 Weeks</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Half Year</source>
+        <translation>Time/Costs per &amp;Half Year</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Month</source>
+        <translation>Time/Costs per &amp;Month</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Period</source>
+        <translation>Time/Costs per &amp;Period</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Quarter Year</source>
+        <translation>Time/Costs per &amp;Quarter Year</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Week</source>
+        <translation>Time/Costs per &amp;Week</translation>
+    </message>
+    <message>
+        <source>Time/Costs per &amp;Year</source>
+        <translation>Time/Costs per &amp;Year</translation>
+    </message>
+    <message>
+        <source>Time/costs per 2 weeks</source>
+        <translation>Time/costs per 2 weeks</translation>
+    </message>
+    <message>
+        <source>Time/costs per 3 weeks</source>
+        <translation>Time/costs per 3 weeks</translation>
+    </message>
+    <message>
+        <source>Time/costs per 4 weeks</source>
+        <translation>Time/costs per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Time/costs per half year</source>
+        <translation>Time/costs per half year</translation>
+    </message>
+    <message>
+        <source>Time/costs per month</source>
+        <translation>Time/costs per month</translation>
+    </message>
+    <message>
+        <source>Time/costs per period</source>
+        <translation>Time/costs per period</translation>
+    </message>
+    <message>
+        <source>Time/costs per quarter year</source>
+        <translation>Time/costs per quarter year</translation>
+    </message>
+    <message>
+        <source>Time/costs per week</source>
+        <translation>Time/costs per week</translation>
+    </message>
+    <message>
+        <source>Time/costs per year</source>
+        <translation>Time/costs per year</translation>
+    </message>
+    <message>
         <source>Time/round</source>
         <translation>Time/round</translation>
     </message>
     <message>
         <source>Time/year</source>
         <translation>Time/year</translation>
+    </message>
+    <message>
+        <source>Timer Behaviour.........</source>
+        <translation>Timer Behaviour.........</translation>
+    </message>
+    <message>
+        <source>Timer behaviour</source>
+        <translation>Timer behaviour</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Tips.........</source>
+        <translation>Tips.........</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3036,18 +6772,26 @@ Please contact Brinlow.</translation>
         <translation>To back</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <translation>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</translation>
+    </message>
+    <message>
+        <source>To room:</source>
+        <translation>To room:</translation>
+    </message>
+    <message>
+        <source>Today's code</source>
+        <translation>Today's code</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3062,8 +6806,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>Transparent Rooms</source>
+        <translation>Transparent Rooms</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation>Transparent background color</translation>
+    </message>
+    <message>
+        <source>Tree text sorting (%1)</source>
+        <translation>Tree text sorting (%1)</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3078,12 +6830,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim work</translation>
     </message>
     <message>
+        <source>Trim-based time data</source>
+        <translation>Trim-based time data</translation>
+    </message>
+    <message>
         <source>Trim_x</source>
         <translation>Trim</translation>
     </message>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Turn OFF automatic recalculation</source>
+        <translation>Turn OFF automatic recalculation</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3094,8 +6854,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Type</translation>
     </message>
     <message>
+        <source>Type of drawing cursor</source>
+        <translation>Type of drawing cursor</translation>
+    </message>
+    <message>
         <source>Type of scaling</source>
         <translation>Type of scaling</translation>
+    </message>
+    <message>
+        <source>USER-ID DO NOT EXIST.&#13;
+Please select another....</source>
+        <translation>USER-ID DO NOT EXIST.&#13;
+Please select another....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3118,8 +6888,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Undo</translation>
     </message>
     <message>
+        <source>Unique ID</source>
+        <translation>Unique ID</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Unit System</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3142,16 +6920,138 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Update Marked Area And Circumference Fields (from Drawing Data)</source>
+        <translation>Update Marked Area And Circumference Fields (from Drawing Data)</translation>
+    </message>
+    <message>
+        <source>Update Marked Area Fields (from Drawing Data)</source>
+        <translation>Update Marked Area Fields (from Drawing Data)</translation>
+    </message>
+    <message>
+        <source>Update Marked Circumference Field (from Drawing Data)</source>
+        <translation>Update Marked Circumference Field (from Drawing Data)</translation>
+    </message>
+    <message>
+        <source>Update System&amp;reports</source>
+        <translation>Update System&amp;reports</translation>
+    </message>
+    <message>
+        <source>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</source>
+        <translation>Update has been downloaded.&#13;
+&#13;
+Do you want to update now?&#13;
+&#13;
+Remember that the program is currently installed on&#13;
+%1</translation>
+    </message>
+    <message>
+        <source>Update history:</source>
+        <translation>Update history:</translation>
+    </message>
+    <message>
+        <source>Update system reports ?</source>
+        <translation>Update system reports ?</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Updating %1</translation>
+    </message>
+    <message>
+        <source>Updating Done...</source>
+        <translation>Updating Done...</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Use "%1" as the remote-support client from now on?</source>
+        <translation>Use "%1" as the remote-support client from now on?</translation>
+    </message>
+    <message>
+        <source>Use defined ISO-code names</source>
+        <translation>Use defined ISO-code names</translation>
+    </message>
+    <message>
+        <source>Use defined symbol layer names</source>
+        <translation>Use defined symbol layer names</translation>
+    </message>
+    <message>
+        <source>Use the alternative contact names</source>
+        <translation>Use the alternative contact names</translation>
+    </message>
+    <message>
+        <source>Use the alternative furnish level texts</source>
+        <translation>Use the alternative furnish level texts</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
         <translation>Use this as a standard method for the object.</translation>
     </message>
     <message>
+        <source>Use:  Used levels</source>
+        <translation>Use:  Used levels</translation>
+    </message>
+    <message>
         <source>Used</source>
         <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used calendar</source>
+        <translation>Used calendar</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>User Defined %1</source>
+        <translation>User Defined %1</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>User ID:</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>User Info</translation>
+    </message>
+    <message>
+        <source>User O&amp;ptions ...</source>
+        <translation>User O&amp;ptions ...</translation>
+    </message>
+    <message>
+        <source>User based options</source>
+        <translation>User based options</translation>
+    </message>
+    <message>
+        <source>User files</source>
+        <translation>User files</translation>
+    </message>
+    <message>
+        <source>User files location</source>
+        <translation>User files location</translation>
+    </message>
+    <message>
+        <source>User files location:</source>
+        <translation>User files location:</translation>
+    </message>
+    <message>
+        <source>User files path information</source>
+        <translation>User files path information</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3166,8 +7066,36 @@ Do you want to continue importing the system data?</translation>
         <translation>User is NOT ALLOWED to make changes to data</translation>
     </message>
     <message>
+        <source>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</source>
+        <translation>User is already on-line, please try another...&#13;
+&#13;
+Do you want to start operation 'Find lazy users' ?</translation>
+    </message>
+    <message>
+        <source>User number</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <source>User selection</source>
+        <translation>User selection</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
         <translation>Validate and correct programcodes.</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Valider (og underliggende)</source>
+        <translation>Valider (og underliggende)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3180,6 +7108,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Variable</source>
         <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>View</source>
@@ -3202,6 +7138,34 @@ Do you want to continue importing the system data?</translation>
         <translation>Visibility</translation>
     </message>
     <message>
+        <source>Visibility Time</source>
+        <translation>Visibility Time</translation>
+    </message>
+    <message>
+        <source>Visible D&amp;XF Graphics</source>
+        <translation>Visible D&amp;XF Graphics</translation>
+    </message>
+    <message>
+        <source>Visible Graphics/Images</source>
+        <translation>Visible Graphics/Images</translation>
+    </message>
+    <message>
+        <source>Visible Room Comments/Notes</source>
+        <translation>Visible Room Comments/Notes</translation>
+    </message>
+    <message>
+        <source>Visible Room Symbols</source>
+        <translation>Visible Room Symbols</translation>
+    </message>
+    <message>
+        <source>Visible Room Texts</source>
+        <translation>Visible Room Texts</translation>
+    </message>
+    <message>
+        <source>Visible Weekplanning info</source>
+        <translation>Visible Weekplanning info</translation>
+    </message>
+    <message>
         <source>Visible graphics</source>
         <translation>Visible graphics</translation>
     </message>
@@ -3216,6 +7180,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Vol+</source>
         <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>W.C.</source>
+        <translation>W.C.</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3242,8 +7210,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Warning status</translation>
     </message>
     <message>
+        <source>Warning! (Can't save yet)</source>
+        <translation>Warning! (Can't save yet)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Warnings.........</source>
+        <translation>Warnings.........</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation>Waste/Dust/Stains</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3258,8 +7242,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
+        <source>Which levels should be avalible, while creating elements?</source>
+        <translation>Which levels should be avalible, while creating elements?</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>While connecting a new object to object details...</source>
+        <translation>While connecting a new object to object details...</translation>
+    </message>
+    <message>
+        <source>Wi&amp;ndow</source>
+        <translation>Wi&amp;ndow</translation>
+    </message>
+    <message>
+        <source>Wide (Visible properties on drawing screen)</source>
+        <translation>Wide (Visible properties on drawing screen)</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3286,24 +7286,68 @@ Do you want to continue importing the system data?</translation>
         <translation>Window Set</translation>
     </message>
     <message>
+        <source>Window cleaning calculation.</source>
+        <translation>Window cleaning calculation.</translation>
+    </message>
+    <message>
+        <source>Window cleaning priority</source>
+        <translation>Window cleaning priority</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Windows Metafile (WMF)</source>
+        <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Work Planning:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Work Plans</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Work type</translation>
     </message>
     <message>
+        <source>Work&amp;plans</source>
+        <translation>Work&amp;plans</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation>WorkType</translation>
+    </message>
+    <message>
+        <source>Working area, #</source>
+        <translation>Working area, #</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
     </message>
     <message>
+        <source>Workplan related costs</source>
+        <translation>Workplan related costs</translation>
+    </message>
+    <message>
+        <source>Workplans Start and end time</source>
+        <translation>Workplans Start and end time</translation>
+    </message>
+    <message>
         <source>Workstate</source>
         <translation>Workstate</translation>
+    </message>
+    <message>
+        <source>Workstate Overrules Info</source>
+        <translation>Workstate Overrules Info</translation>
+    </message>
+    <message>
+        <source>Workstate to New</source>
+        <translation>Workstate to New</translation>
     </message>
     <message>
         <source>Worktype</source>
@@ -3320,6 +7364,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>X-value (cm)</source>
         <translation>X-value (cm)</translation>
+    </message>
+    <message>
+        <source>XML-file, placed in directory with access from all users of Kalvora</source>
+        <translation>XML-file, placed in directory with access from all users of Kalvora</translation>
     </message>
     <message>
         <source>XXX</source>
@@ -3342,23 +7390,59 @@ Do you want to continue importing the system data?</translation>
         <translation>Y-value (cm)</translation>
     </message>
     <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>You can only see data, not save any changed.</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have a newer version of the program installed!</source>
+        <translation>You have a newer version of the program installed!</translation>
+    </message>
+    <message>
+        <source>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</source>
+        <translation>You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.&#13;
+&#13;
+Do you want to recalculate now?</translation>
+    </message>
+    <message>
+        <source>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</source>
+        <translation>You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.&#13;
+&#13;
+Do you want to set these connections now?</translation>
+    </message>
+    <message>
+        <source>You have no access rights to change level data.</source>
+        <translation>You have no access rights to change level data.</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
@@ -3366,14 +7450,30 @@ Do you still want to continue?</translation>
         <translation>You have selected too many properties.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You have the latest released version of the program installed!</source>
+        <translation>You have the latest released version of the program installed!</translation>
+    </message>
+    <message>
+        <source>You must be on the "properties" tabsheet to perform this action !</source>
+        <translation>You must be on the "properties" tabsheet to perform this action !</translation>
+    </message>
+    <message>
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>You must select ''Show All'' tasks, before
+        <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
+    </message>
+    <message>
+        <source>ZVRNotifyer, xxxxxx</source>
+        <translation>ZVRNotifyer, xxxxxx</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zooming</translation>
     </message>
     <message>
         <source>[Active]</source>
@@ -3400,9 +7500,9 @@ you change change/modify tasks or methods</translation>
         <translation>[Left click] to see file in file explorer.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Left click] to see file in file explorer.
+        <translation>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</translation>
     </message>
     <message>
@@ -3432,6 +7532,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Per2: method-2]</source>
         <translation>[Per2: method-2]</translation>
+    </message>
+    <message>
+        <source>[Plantype %1]</source>
+        <translation>[Plantype %1]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5676,6 +9780,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>min/m²</source>
         <translation>min/m²</translation>
+    </message>
+    <message>
+        <source>min:sec</source>
+        <translation>min:sec</translation>
     </message>
     <message>
         <source>minutes</source>
