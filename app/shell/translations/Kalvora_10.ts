@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ningún conjunto base asignado &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ningún conjunto de objetos asignado &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Do you want to download it now?</source>
     <message>
         <source>All periods</source>
         <translation>Todos los períodos</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Todos los tipos</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ El ID de usuario predeterminado es 9999, con la contraseña de inicio de sesión
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ El ID de usuario predeterminado es 9999, con la contraseña de inicio de sesión
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificio</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Grupo de edificios</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Parte del edificio</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ El ID de usuario predeterminado es 9999, con la contraseña de inicio de sesión
     <message>
         <source>Caps lock: ON</source>
         <translation>Bloq Mayús: ACTIVADO</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ El ID de usuario predeterminado es 9999, con la contraseña de inicio de sesión
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Desactive la búsqueda automática de actualizaciones en la configuración del s
         <translation>Contador:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
@@ -1968,11 +2004,15 @@ Desactive la búsqueda automática de actualizaciones en la configuración del s
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Centro de corrección de clientes</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Grupo de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Desactive la búsqueda automática de actualizaciones en la configuración del s
     <message>
         <source>Customer Options</source>
         <translation>Opciones del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Parte del cliente</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ aunque no esté en la pestaña Dibujo.</translation>
         <translation>Suelo</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Grupo de plantas</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Parte de la planta</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ aunque no esté en la pestaña Dibujo.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Llamada a función</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>¡Error de incoherencia !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>La contraseña y la confirmación no coinciden.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Encabezado de objeto incorrecto.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>¡Error de longitud !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Buscar actualizaciones sin preguntar antes.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Principal</translation>
     </message>
@@ -3837,6 +3909,10 @@ Esta función es especialmente útil al trabajar con gráficos de nivel.</transl
     <message>
         <source>Missing Customer</source>
         <translation>Cliente ausente</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Archivo ausente</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Esta función es especialmente útil al trabajar con gráficos de nivel.</transl
     <message>
         <source>New Sub</source>
         <translation>Nuevo subordinado</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Nueva base de datos de usuarios</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ en los clientes.</translation>
         <translation>Abriendo base de datos</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Error en la operación</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operación no permitida en una lista ordenada</translation>
     </message>
@@ -4379,8 +4463,28 @@ en los clientes.</translation>
         <translation>Otros programas:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Otro trabajo, tipo 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Otro trabajo, tipo 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Otro trabajo, tipo 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Trabajo exterior</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ en los clientes.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>¡Error de contraseña !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>La contraseña debe tener al menos %1 caracteres.  Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Update now?</source>
         <translation>Perfiles de calidad</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Inspección de calidad</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Perfil de calidad</translation>
     </message>
@@ -4976,6 +5092,10 @@ Nivel       :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Barra de actualización/acciones. Actívela/desactívela haciendo clic en ella o cambie la configuración en las opciones de usuario.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Número de soporte: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Opciones de la versión SQL</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>¡ALTO !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Número de soporte: %1</translation>
         <translation>Tiempo de repaso se&amp;parado</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Número de soporte: %1</translation>
         <translation>Ajustar a las guías</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>¡Faltan algunas conexiones entre el cliente y los indicadores!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Faltan algunos ajustes necesarios para calcular el cliente.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Número de soporte: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Ordenar por n&amp;úmero</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Parte de la sala</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Número de soporte: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tiempo suplementario</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Número de soporte: %1</translation>
         <translation>Equipos</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Ubicación de los archivos de plantilla:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Número de soporte: %1</translation>
         <translation>Textos. cortos</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Falta el archivo de la "guía rápida".&#13;
+&#13;
+Póngase en contacto con Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Seleccione otra&#13;
 &#13;
 Base de datos: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Las funciones de ayuda aún no están implementadas en el programa&#13;
+Use el manual del menú principal [Ayuda] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ El programa debe reiniciarse...</translation>
 Please select another to save data.</source>
         <translation>El índice no es único.&#13;
 Seleccione otro para guardar los datos.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Falta el archivo del manual.&#13;
+&#13;
+Póngase en contacto con Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ al eliminar el nivel actual!</translation>
         <translation>Este cliente debe recalcularse.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>La contraseña introducida no es correcta.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>¡Esta función aún no está implementada !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Esta función desactiva el recálculo automático cuando se cambian una o más informaciones de sala. Está pensada para usuarios en redes con ancho de banda y velocidad muy limitados.</translation>
     </message>
@@ -6502,8 +6692,26 @@ al eliminar el nivel actual!</translation>
 &#13;¿Desea continuar de todos modos con la actualización de los informes del sistema?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Probablemente es la primera vez que inicia este programa&#13;
+con esta base de datos de usuarios.&#13;
+Si es así, el ID de usuario y la contraseña son probablemente&#13;
+&#13;
+ID de usuario: 9999&#13;
+Contraseña: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Esta opción ajusta todas las propiedades de limpieza de ventanas de forma óptima para estas actividades. Actívela solo si la limpieza de ventanas es el uso principal de Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Esto no debería ser posible  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Recuerde que el programa está instalado actualmente en&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario NO TIENE PERMISO para cambiar datos</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Do you want to start operation 'Find lazy users' ?</source>
         <translation>L.V.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>ADVERTENCIA</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Do you want to start operation 'Find lazy users' ?</source>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Pared</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Do you want to start operation 'Find lazy users' ?</source>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Limpieza de ventanas</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Do you want to start operation 'Find lazy users' ?</source>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Solo puede ver los datos, no guardar cambios.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>¡No puede ejecutar esta operación&#13;
+en modo de edición!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

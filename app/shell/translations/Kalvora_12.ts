@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Aucun jeu de base affecté &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Aucun jeu d'objets affecté &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Voulez-vous la télécharger maintenant ?</translation>
     <message>
         <source>All periods</source>
         <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Tous les types</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Agence</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Partie de bâtiment</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     <message>
         <source>Caps lock: ON</source>
         <translation>Verr. Maj : ACTIF</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
         <translation>Compteur :</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -1968,11 +2004,15 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Centre de correction des clients</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Groupe de clients</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     <message>
         <source>Customer Options</source>
         <translation>Options client</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Partie client</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Sol</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Groupe d'étages</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Partie d'étage</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Appel de fonction</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Incohérence !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Le mot de passe et la confirmation ne correspondent pas.  Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>En-tête d'objet incorrect.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Erreur de longueur !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Rechercher les mises à jour sans demander d'abord.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Principale</translation>
     </message>
@@ -3837,6 +3909,10 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     <message>
         <source>Missing Customer</source>
         <translation>Client manquant</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Fichier manquant</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     <message>
         <source>New Sub</source>
         <translation>Nouveau sous-élément</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Nouvelle base utilisateurs</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ sur les clients.</translation>
         <translation>Ouverture de la base de données</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Échec de l'opération</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Opération non autorisée sur une liste triée</translation>
     </message>
@@ -4379,8 +4463,28 @@ sur les clients.</translation>
         <translation>Autres programmes :</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Autre travail, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Autre travail, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Autre travail, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Travaux extérieurs</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ sur les clients.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Erreur de mot de passe !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Le mot de passe doit comporter au moins %1 caractères.  Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Mettre à jour maintenant ?</translation>
         <translation>Profils de qualité</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Inspection qualité</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
     </message>
@@ -4976,6 +5092,10 @@ Niveau      :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Barre d'actualisation/d'actions. Activez/désactivez-la en cliquant dessus ou modifiez les réglages dans les options utilisateur.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Numéro d'assistance : %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Options liées à la version SQL</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Numéro d'assistance : %1</translation>
         <translation>Temps de retouche sé&amp;paré</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Numéro d'assistance : %1</translation>
         <translation>Aimanter aux repères</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Certaines liaisons entre le client et les indicateurs sont manquantes !</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Certains réglages nécessaires au calcul du client sont manquants.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Numéro d'assistance : %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Trier par n&amp;uméro</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Partie de pièce</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Numéro d'assistance : %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Temps supplémentaire</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Numéro d'assistance : %1</translation>
         <translation>Équipes</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Emplacement des fichiers modèles :</translation>
     </message>
@@ -6281,6 +6433,18 @@ Numéro d'assistance : %1</translation>
         <translation>Textes. courts</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Le fichier du "guide rapide" est manquant.&#13;
+&#13;
+Veuillez contacter Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Veuillez en choisir une autre&#13;
 &#13;
 Base de données : %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Les fonctions d'aide ne sont pas encore implémentées dans le programme&#13;
+Utilisez le manuel du menu principal [Aide] -&gt; [Manuel...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Le programme doit redémarrer...</translation>
 Please select another to save data.</source>
         <translation>L'index n'est pas unique.&#13;
 Veuillez en choisir un autre pour enregistrer les données.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Le fichier du manuel est manquant.&#13;
+&#13;
+Veuillez contacter Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ lors de la suppression du niveau actuel !</translation>
         <translation>Ce client doit être recalculé.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Le mot de passe saisi est incorrect.  Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Cette fonction n'est pas encore implémentée !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Cette fonction désactive le recalcul automatique lorsqu'une ou plusieurs informations de pièce sont modifiées. Elle s'adresse aux utilisateurs de réseaux à bande passante et vitesse très limitées.</translation>
     </message>
@@ -6502,8 +6692,26 @@ lors de la suppression du niveau actuel !</translation>
 &#13;Voulez-vous quand même poursuivre la mise à jour des rapports système ?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>C'est probablement la première fois que vous démarrez ce programme&#13;
+avec cette base utilisateurs.&#13;
+Si c'est le cas, l'ID utilisateur et le mot de passe sont probablement&#13;
+&#13;
+ID utilisateur : 9999&#13;
+Mot de passe : %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Cette option règle toutes les propriétés du nettoyage des fenêtres de façon optimale pour ces activités. Ne l'activez que si le nettoyage des fenêtres est l'usage principal de Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Cela ne devrait pas être possible  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>L'utilisateur n'est PAS AUTORISÉ à modifier les données</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>N.V.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Nettoyage des fenêtres</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Vous pouvez seulement consulter les données, pas enregistrer de modifications.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Vous ne pouvez pas exécuter cette opération&#13;
+en mode édition !</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Geen basisset toegewezen &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Geen objectset toegewezen &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Wilt u deze nu downloaden?</translation>
     <message>
         <source>All periods</source>
         <translation>Alle perioden</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle typen</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ De standaardgebruikers-ID is 9999, met het aanmeldwachtwoord dat de installatie 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Filiaal</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ De standaardgebruikers-ID is 9999, met het aanmeldwachtwoord dat de installatie 
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebouw</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Gebouwgroep</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Gebouwdeel</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ De standaardgebruikers-ID is 9999, met het aanmeldwachtwoord dat de installatie 
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: AAN</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ De standaardgebruikers-ID is 9999, met het aanmeldwachtwoord dat de installatie 
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Schoonmaak</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Schakel het automatisch zoeken naar updates uit in de systeeminstellingen als di
         <translation>Teller:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Maken</translation>
     </message>
@@ -1968,11 +2004,15 @@ Schakel het automatisch zoeken naar updates uit in de systeeminstellingen als di
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klant</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Klantcorrectiecentrum</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Klantgroep</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Schakel het automatisch zoeken naar updates uit in de systeeminstellingen als di
     <message>
         <source>Customer Options</source>
         <translation>Klantopties</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Klantdeel</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ ook als u niet op het tabblad Tekening staat.</translation>
         <translation>Vloer</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Verdiepingsgroep</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Verdiepingsdeel</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ ook als u niet op het tabblad Tekening staat.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Functieaanroep</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Inconsistentie !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Wachtwoord en bevestiging komen niet overeen.  Probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Onjuiste objectkop.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaris</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Lengtefout !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Zoeken naar updates zonder eerst te vragen.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Hoofd</translation>
     </message>
@@ -3837,6 +3909,10 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     <message>
         <source>Missing Customer</source>
         <translation>Ontbrekende klant</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Ontbrekend bestand</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     <message>
         <source>New Sub</source>
         <translation>Nieuw onderliggend</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Nieuwe gebruikersdatabase</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ bij de klanten.</translation>
         <translation>Database openen</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Bewerking mislukt</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Bewerking niet toegestaan op een gesorteerde lijst</translation>
     </message>
@@ -4379,8 +4463,28 @@ bij de klanten.</translation>
         <translation>Andere programma's:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Overig werk, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Overig werk, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Overig werk, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Buiten</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Buitenwerk</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ bij de klanten.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Wachtwoordfout !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Het wachtwoord moet minstens %1 tekens lang zijn.  Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Nu bijwerken?</translation>
         <translation>Kwaliteitsprofielen</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Kwaliteitsinspectie</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kwaliteitsprofiel</translation>
     </message>
@@ -4976,6 +5092,10 @@ Niveau      :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Vernieuwings-/actiebalk. In-/uitschakelen door erop te klikken of wijzig de instellingen in de gebruikersopties.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regio</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Supportnummer: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Opties voor de SQL-versie</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Supportnummer: %1</translation>
         <translation>Aparte tri&amp;mtijd</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Supportnummer: %1</translation>
         <translation>Uitlijnen op hulplijnen</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Enkele koppelingen tussen de klant en de kengetallen ontbreken!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Sommige instellingen die nodig zijn om de klant te berekenen, ontbreken.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Supportnummer: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Sorteren op n&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Ruimtegroep</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Ruimtedeel</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Aanvullende tijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Supportnummer: %1</translation>
         <translation>Teams</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technisch</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Locatie van sjabloonbestanden:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Supportnummer: %1</translation>
         <translation>Teksten. kort</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Het bestand van de "snelstartgids" ontbreekt.&#13;
+&#13;
+Neem contact op met Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Kies een andere&#13;
 &#13;
 Database: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>De helpfuncties zijn nog niet in het programma geïmplementeerd&#13;
+Gebruik de handleiding in het hoofdmenu [Help] -&gt; [Handleiding...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Het programma moet opnieuw starten...</translation>
 Please select another to save data.</source>
         <translation>De index is niet uniek.&#13;
 Kies een andere om de gegevens op te slaan.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Het handleidingbestand ontbreekt.&#13;
+&#13;
+Neem contact op met Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ bij het verwijderen van het huidige niveau!</translation>
         <translation>Deze klant moet opnieuw worden berekend.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Het ingevoerde wachtwoord is onjuist.  Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Deze functie is nog niet geïmplementeerd !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Deze functie schakelt het automatisch herberekenen uit wanneer een of meer ruimtegegevens worden gewijzigd. Ze is bedoeld voor gebruikers op netwerken met zeer beperkte bandbreedte en snelheid.</translation>
     </message>
@@ -6502,8 +6692,26 @@ bij het verwijderen van het huidige niveau!</translation>
 &#13;Wilt u toch doorgaan met het bijwerken van de systeemrapporten?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Dit is waarschijnlijk de eerste keer dat u dit programma start&#13;
+met deze gebruikersdatabase.&#13;
+Als dat klopt, zijn gebruikers-id en wachtwoord waarschijnlijk&#13;
+&#13;
+Gebruikers-ID: 9999&#13;
+Wachtwoord: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Deze optie stelt alle eigenschappen van raamreiniging optimaal in voor deze werkzaamheden. Activeer dit alleen als raamreiniging het hoofdgebruik van Kalvora is.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Dit zou niet mogelijk moeten zijn  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Vergeet niet dat het programma momenteel is geïnstalleerd in&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker MAG gegevens NIET wijzigen</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Wilt u de functie 'Luie gebruikers zoeken' starten ?</translation>
         <translation>R.W.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>WAARSCHUWING</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Wilt u de functie 'Luie gebruikers zoeken' starten ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Wilt u de functie 'Luie gebruikers zoeken' starten ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Raamreiniging</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Wilt u de functie 'Luie gebruikers zoeken' starten ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>U kunt de gegevens alleen bekijken, geen wijzigingen opslaan.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>U kunt deze bewerking niet uitvoeren&#13;
+in de bewerkingsmodus!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

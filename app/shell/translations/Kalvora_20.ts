@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen basissett tildelt &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen objektsett tildelt &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Vil du laste den ned nå?</translation>
     <message>
         <source>All periods</source>
         <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle typer</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ Standard bruker-ID er 9999, med påloggingspassordet installasjonen har satt.&#1
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ Standard bruker-ID er 9999, med påloggingspassordet installasjonen har satt.&#1
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ Standard bruker-ID er 9999, med påloggingspassordet installasjonen har satt.&#1
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: PÅ</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ Standard bruker-ID er 9999, med påloggingspassordet installasjonen har satt.&#1
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Slå av automatisk søk etter oppdateringer i systeminnstillingene hvis dette sk
         <translation>Teller:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Opprett</translation>
     </message>
@@ -1968,11 +2004,15 @@ Slå av automatisk søk etter oppdateringer i systeminnstillingene hvis dette sk
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Kundekorreksjonssenter</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Slå av automatisk søk etter oppdateringer i systeminnstillingene hvis dette sk
     <message>
         <source>Customer Options</source>
         <translation>Kundeinnstillinger</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Etasjegruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Etasjedel</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ selv om du ikke er på fanen Tegning.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Funksjonskall</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Uoverensstemmelse !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Passord og bekreftelse stemmer ikke overens.  Prøv igjen.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Feil objekthode.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Lengdefeil !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Se etter oppdateringer uten å spørre først.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Hoved</translation>
     </message>
@@ -3837,6 +3909,10 @@ Denne funksjonen er spesielt nyttig når du arbeider med nivågrafikk.</translat
     <message>
         <source>Missing Customer</source>
         <translation>Manglende kunde</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Manglende fil</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Denne funksjonen er spesielt nyttig når du arbeider med nivågrafikk.</translat
     <message>
         <source>New Sub</source>
         <translation>Ny under</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Ny brukerdatabase</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ på kundene.</translation>
         <translation>Åpner database</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Operasjonen mislyktes</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operasjonen er ikke tillatt på en sortert liste</translation>
     </message>
@@ -4379,8 +4463,28 @@ på kundene.</translation>
         <translation>Andre programmer:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Annet arbeid, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annet arbeid, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annet arbeid, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utendørsarbeid</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ på kundene.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Passordfeil !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Passordet må være minst %1 tegn langt.  Prøv igjen.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Oppdatere nå?</translation>
         <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspeksjon</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
@@ -4976,6 +5092,10 @@ Nivå        :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Oppdaterings-/handlingslinje. Slå av/på ved å klikke på den eller endre innstillingene i brukeralternativene.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Supportnummer: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Innstillinger for SQL-versjon</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Supportnummer: %1</translation>
         <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Supportnummer: %1</translation>
         <translation>Fest til hjelpelinjer</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Noen av koblingene mellom kunden og nøkkeltallene mangler!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Noen innstillinger som trengs for å beregne kunden, mangler.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Supportnummer: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Sorter etter n&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Romdel</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Supportnummer: %1</translation>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Plassering av malfiler:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Supportnummer: %1</translation>
         <translation>Tekster. korte</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Filen med "hurtigveiledningen" mangler.&#13;
+&#13;
+Kontakt Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Velg en annen&#13;
 &#13;
 Database: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Hjelpefunksjonene er ennå ikke implementert i programmet&#13;
+Bruk manualen fra hovedmenyen [Hjelp] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Programmet må startes på nytt...</translation>
 Please select another to save data.</source>
         <translation>Indeksen er ikke entydig.&#13;
 Velg en annen for å lagre data.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Manualfilen mangler.&#13;
+&#13;
+Kontakt Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ med å slette gjeldende nivå!</translation>
         <translation>Denne kunden må beregnes på nytt.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Det angitte passordet er feil.  Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Denne funksjonen er ikke implementert ennå !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Denne funksjonen slår av den automatiske omberegningen når en eller flere rominformasjoner endres. Funksjonen er rettet mot brukere på nettverk med svært begrenset båndbredde og hastighet.</translation>
     </message>
@@ -6502,8 +6692,26 @@ med å slette gjeldende nivå!</translation>
 &#13;Vil du likevel fortsette oppdateringen av systemrapportene?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Dette er sannsynligvis første gang du starter programmet&#13;
+med denne brukerdatabasen.&#13;
+Hvis det stemmer, er bruker-id og passord sannsynligvis&#13;
+&#13;
+Bruker-ID: 9999&#13;
+Passord: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Dette alternativet setter alle egenskaper for vindusvask optimalt for disse oppgavene. Aktiver det bare hvis vindusvask er hovedbruken av Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Dette burde ikke være mulig  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Husk at programmet for øyeblikket er installert i&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Vil du starte funksjonen 'Finn late brukere' ?</translation>
         <translation>V.V.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>ADVARSEL</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Vil du starte funksjonen 'Finn late brukere' ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vegg</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Vil du starte funksjonen 'Finn late brukere' ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Vindusvask</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Vil du starte funksjonen 'Finn late brukere' ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Du kan bare se data, ikke lagre endringer.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Du kan ikke utføre denne operasjonen&#13;
+når du er i redigeringsmodus!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Nenhum conjunto base atribuído &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Nenhum conjunto de objetos atribuído &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Pretende transferi-la agora?</translation>
     <message>
         <source>All periods</source>
         <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Todos os tipos</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessã
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessã
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edifício</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Parte do edifício</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessã
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: LIGADO</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Teto</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessã
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Desative a procura automática de atualizações nas definições do sistema, se
         <translation>Contador:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -1968,11 +2004,15 @@ Desative a procura automática de atualizações nas definições do sistema, se
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Centro de correção de clientes</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Grupo de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Desative a procura automática de atualizações nas definições do sistema, se
     <message>
         <source>Customer Options</source>
         <translation>Opções do cliente</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Parte do cliente</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ mesmo que não esteja no separador Desenho.</translation>
         <translation>Pavimento</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Grupo de pisos</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Parte do piso</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ mesmo que não esteja no separador Desenho.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Chamada de função</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Erro de inconsistência !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>A palavra-passe e a confirmação não coincidem.  Tente novamente.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Cabeçalho de objeto incorreto.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventário</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Erro de comprimento !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Procurar atualizações sem perguntar primeiro.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Principal</translation>
     </message>
@@ -3837,6 +3909,10 @@ Esta função é especialmente útil ao trabalhar com gráficos de nível.</tran
     <message>
         <source>Missing Customer</source>
         <translation>Cliente em falta</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Ficheiro em falta</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Esta função é especialmente útil ao trabalhar com gráficos de nível.</tran
     <message>
         <source>New Sub</source>
         <translation>Novo subordinado</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Nova base de dados de utilizadores</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ nos clientes.</translation>
         <translation>A abrir a base de dados</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Falha na operação</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operação não permitida numa lista ordenada</translation>
     </message>
@@ -4379,8 +4463,28 @@ nos clientes.</translation>
         <translation>Outros programas:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Outro trabalho, tipo 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Outro trabalho, tipo 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Outro trabalho, tipo 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Trabalho exterior</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ nos clientes.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Erro de palavra-passe !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>A palavra-passe deve ter pelo menos %1 caracteres.  Tente novamente.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Atualizar agora?</translation>
         <translation>Perfis de qualidade</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Inspeção de qualidade</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Perfil de qualidade</translation>
     </message>
@@ -4976,6 +5092,10 @@ Nível       :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Barra de atualização/ações. Ative/desative clicando nela ou altere as definições nas opções do utilizador.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Número de suporte: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Opções relativas à versão SQL</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>PARE !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Número de suporte: %1</translation>
         <translation>Tempo de retoque se&amp;parado</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Número de suporte: %1</translation>
         <translation>Ajustar às guias</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Faltam algumas ligações entre o cliente e os indicadores!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Faltam algumas definições necessárias para calcular o cliente.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Número de suporte: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Ordenar por n&amp;úmero</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Parte da sala</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Número de suporte: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tempo suplementar</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Número de suporte: %1</translation>
         <translation>Equipas</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Localização dos ficheiros de modelo:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Número de suporte: %1</translation>
         <translation>Textos. curtos</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>O ficheiro do "guia rápido" está em falta.&#13;
+&#13;
+Contacte a Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Selecione outra&#13;
 &#13;
 Base de dados: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>As funcionalidades de ajuda ainda não estão implementadas no programa&#13;
+Use o manual no menu principal [Ajuda] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ O programa tem de reiniciar...</translation>
 Please select another to save data.</source>
         <translation>O índice não é único.&#13;
 Selecione outro para guardar os dados.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>O ficheiro do manual está em falta.&#13;
+&#13;
+Contacte a Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ ao eliminar o nível atual!</translation>
         <translation>Este cliente tem de ser recalculado.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>A palavra-passe introduzida está incorreta.  Tente novamente.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Esta funcionalidade ainda não está implementada !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Esta função desliga o recálculo automático quando uma ou mais informações de sala são alteradas. Destina-se a utilizadores em redes com largura de banda e velocidade muito limitadas.</translation>
     </message>
@@ -6502,8 +6692,26 @@ ao eliminar o nível atual!</translation>
 &#13;Pretende mesmo assim continuar com a atualização dos relatórios do sistema?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>É provavelmente a primeira vez que inicia este programa&#13;
+com esta base de dados de utilizadores.&#13;
+Se assim for, o ID de utilizador e a palavra-passe são provavelmente&#13;
+&#13;
+ID de utilizador: 9999&#13;
+Palavra-passe: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Esta opção define todas as propriedades da limpeza de janelas de forma ideal para estas atividades. Ative-a só se a limpeza de janelas for a utilização principal do Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Isto não devia ser possível  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Lembre-se de que o programa está atualmente instalado em&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>O utilizador NÃO TEM PERMISSÃO para alterar dados</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
         <translation>L.J.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>AVISO</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Limpeza de janelas</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Só pode ver os dados, não guardar alterações.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Não pode executar esta operação&#13;
+quando está no modo de edição!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

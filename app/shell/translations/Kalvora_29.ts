@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen basuppsättning tilldelad &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Ingen objektuppsättning tilldelad &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Vill du ladda ned den nu?</translation>
     <message>
         <source>All periods</source>
         <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alla typer</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggnad</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Byggnadsdel</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: PÅ</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
         <translation>Räknare:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Skapa</translation>
     </message>
@@ -1968,11 +2004,15 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Kundkorrigeringscenter</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundgrupp</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     <message>
         <source>Customer Options</source>
         <translation>Kundalternativ</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kunddel</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Golv</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Våningsgrupp</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Våningsdel</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ even thou you are not on the drawing tabsheet.</source>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Funktionsanrop</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Inkonsekvens !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Lösenordet och bekräftelsen stämmer inte överens.  Försök igen.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Felaktigt objekthuvud.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Längdfel !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Sök efter uppdateringar utan att fråga först.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Huvud</translation>
     </message>
@@ -3837,6 +3909,10 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     <message>
         <source>Missing Customer</source>
         <translation>Kund saknas</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Fil saknas</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     <message>
         <source>New Sub</source>
         <translation>Ny under</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Ny användardatabas</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ på kunderna.</translation>
         <translation>Öppnar databas</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Åtgärden misslyckades</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Åtgärden är inte tillåten på en sorterad lista</translation>
     </message>
@@ -4379,8 +4463,28 @@ på kunderna.</translation>
         <translation>Andra program:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Annat arbete, typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annat arbete, typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annat arbete, typ 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utomhus</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utomhusarbete</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ på kunderna.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Lösenordsfel !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Lösenordet måste vara minst %1 tecken långt.  Försök igen.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Uppdatera nu?</translation>
         <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
@@ -4976,6 +5092,10 @@ Nivå        :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Uppdaterings-/åtgärdsfält. Aktivera/inaktivera genom att klicka på det eller ändra inställningarna i användaralternativen.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Supportnummer: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Alternativ för SQL-version</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Supportnummer: %1</translation>
         <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Supportnummer: %1</translation>
         <translation>Fäst mot stödlinjer</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Några av kopplingarna mellan kunden och nyckeltalen saknas!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Vissa inställningar som behövs för att beräkna kunden saknas.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Supportnummer: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Sortera efter n&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Rumsdel</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Supportnummer: %1</translation>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Plats för mallfiler:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Supportnummer: %1</translation>
         <translation>Texter. korta</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Filen med "snabbguiden" saknas.&#13;
+&#13;
+Kontakta Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Välj en annan&#13;
 &#13;
 Databas: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Hjälpfunktionerna är ännu inte implementerade i programmet&#13;
+Använd manualen från huvudmenyn [Hjälp] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Programmet måste startas om...</translation>
 Please select another to save data.</source>
         <translation>Indexet är inte unikt.&#13;
 Välj ett annat för att spara data.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Manualfilen saknas.&#13;
+&#13;
+Kontakta Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ med att ta bort den aktuella nivån!</translation>
         <translation>Denna kund måste beräknas om.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Det angivna lösenordet är felaktigt.  Försök igen.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Denna funktion är inte implementerad ännu !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Denna funktion stänger av den automatiska omberäkningen när en eller flera rumsuppgifter ändras. Funktionen riktar sig till användare i nätverk med mycket begränsad bandbredd och hastighet.</translation>
     </message>
@@ -6502,8 +6692,26 @@ med att ta bort den aktuella nivån!</translation>
 &#13;Vill du ändå fortsätta med uppdateringen av systemrapporterna?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Det är troligen första gången du startar programmet&#13;
+med denna användardatabas.&#13;
+Om det stämmer är användar-id och lösenord troligen&#13;
+&#13;
+Användar-ID: 9999&#13;
+Lösenord: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Detta alternativ ställer in alla egenskaper för fönsterputs optimalt för dessa uppgifter. Aktivera det bara om fönsterputs är den huvudsakliga användningen av Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Detta borde inte vara möjligt  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaren har INTE BEHÖRIGHET att ändra data</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
         <translation>F.P.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>VARNING</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vägg</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Fönsterputs</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Du kan bara se data, inte spara ändringar.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Du kan inte utföra denna åtgärd&#13;
+när du är i redigeringsläge!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

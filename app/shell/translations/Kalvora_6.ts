@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Intet basissæt tildelt &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Intet objektsæt tildelt &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Vil du downloade den nu?</translation>
     <message>
         <source>All periods</source>
         <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle typer</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: TIL</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Loft</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>Tæller:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Opret</translation>
     </message>
@@ -1968,11 +2004,15 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Kundekorrektionscenter</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     <message>
         <source>Customer Options</source>
         <translation>Kundeindstillinger</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Etagegruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Etagedel</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ selv om du ikke er på fanen Tegning.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Funktionskald</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Uoverensstemmelse !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Adgangskode og bekræftelse stemmer ikke overens.  Prøv igen.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Forkert objekthoved.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Længdefejl !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Søg efter opdateringer uden at spørge først.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maskine</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Hoved</translation>
     </message>
@@ -3837,6 +3909,10 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     <message>
         <source>Missing Customer</source>
         <translation>Manglende kunde</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Manglende fil</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     <message>
         <source>New Sub</source>
         <translation>Ny under</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Ny brugerdatabase</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ på kunderne.</translation>
         <translation>Åbner database</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Handlingen mislykkedes</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Handlingen er ikke tilladt på en sorteret liste</translation>
     </message>
@@ -4379,8 +4463,28 @@ på kunderne.</translation>
         <translation>Andre programmer:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Andet arbejde, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andet arbejde, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Udendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Udendørsarbejde</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ på kunderne.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Adgangskodefejl !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Adgangskoden skal være mindst %1 tegn lang.  Prøv igen.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Opdater nu?</translation>
         <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
@@ -4976,6 +5092,10 @@ Niveau      :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Opdaterings-/handlingslinje. Slå til/fra ved at klikke på den eller skift indstillingerne i brugerindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Supportnummer: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Indstillinger for SQL-version</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Supportnummer: %1</translation>
         <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Supportnummer: %1</translation>
         <translation>Fastgør til hjælpelinjer</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Nogle af forbindelserne mellem kunden og nøgletallene mangler!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Nogle indstillinger, der skal bruges til at beregne kunden, mangler.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Supportnummer: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Sortér efter n&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Rumdel</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Supplerende tid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Supportnummer: %1</translation>
         <translation>Teams</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Placering af skabelonfiler:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Supportnummer: %1</translation>
         <translation>Tekster. korte</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Filen med "lynguiden" mangler.&#13;
+&#13;
+Kontakt Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Vælg en anden&#13;
 &#13;
 Database: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Hjælpefunktionerne er endnu ikke implementeret i programmet&#13;
+Brug manualen fra hovedmenuen [Hjælp] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Programmet skal genstartes...</translation>
 Please select another to save data.</source>
         <translation>Indekset er ikke entydigt.&#13;
 Vælg et andet for at gemme data.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Manualfilen mangler.&#13;
+&#13;
+Kontakt Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ med at slette det aktuelle niveau!</translation>
         <translation>Denne kunde skal genberegnes.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Den indtastede adgangskode er forkert.  Prøv igen.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Denne funktion er ikke implementeret endnu !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Denne funktion slår den automatiske genberegning fra, når en eller flere rumoplysninger ændres. Funktionen er rettet mod brugere på netværk med meget begrænset båndbredde og hastighed.</translation>
     </message>
@@ -6502,8 +6692,26 @@ med at slette det aktuelle niveau!</translation>
 &#13;Vil du stadig fortsætte opdateringen af systemrapporterne?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Det er sandsynligvis første gang, du starter dette program&#13;
+med denne brugerdatabase.&#13;
+Hvis det er korrekt, er bruger-id og adgangskode sandsynligvis&#13;
+&#13;
+Bruger-ID: 9999&#13;
+Adgangskode: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Denne indstilling sætter alle egenskaber for vinduespolering optimalt til disse opgaver. Aktivér den kun, hvis vinduespolering er den primære anvendelse af Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Dette burde ikke være muligt  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Husk at programmet i øjeblikket er installeret i&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
         <translation>V.P.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>ADVARSEL</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Væg</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Vinduespolering</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Du kan kun se data, ikke gemme ændringer.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Du kan ikke udføre denne handling,&#13;
+når du er i redigeringstilstand!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

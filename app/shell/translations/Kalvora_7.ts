@@ -602,8 +602,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Kein Basisset zugewiesen &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; Kein Objektset zugewiesen &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Möchten Sie sie jetzt herunterladen?</translation>
     <message>
         <source>All periods</source>
         <translation>Alle Perioden</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle Typen</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1313,6 +1325,10 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Niederlassung</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1322,7 +1338,15 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Gebäudegruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Gebäudeteil</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1411,6 +1435,10 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
     <message>
         <source>Caps lock: ON</source>
         <translation>Feststelltaste: EIN</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1555,6 +1583,10 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1875,6 +1907,10 @@ Schalten Sie die automatische Suche nach Aktualisierungen in den Systemeinstellu
         <translation>Zähler:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Anlegen</translation>
     </message>
@@ -1968,11 +2004,15 @@ Schalten Sie die automatische Suche nach Aktualisierungen in den Systemeinstellu
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
         <translation>Kundenkorrekturzentrum</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundengruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -1985,6 +2025,10 @@ Schalten Sie die automatische Suche nach Aktualisierungen in den Systemeinstellu
     <message>
         <source>Customer Options</source>
         <translation>Kundenoptionen</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kundenteil</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2789,6 +2833,14 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
         <translation>Boden</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Etagengruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Etagenteil</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2963,6 +3015,10 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Funktionsaufruf</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3284,6 +3340,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Inkonsistenz !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Kennwort und Bestätigung stimmen nicht überein.  Bitte erneut versuchen.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Falscher Objektkopf.</translation>
     </message>
@@ -3429,7 +3493,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -3535,6 +3599,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Error !</source>
+        <translation>Längenfehler !</translation>
     </message>
     <message>
         <source>Level</source>
@@ -3705,6 +3773,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Ohne Rückfrage nach Aktualisierungen suchen.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Haupt</translation>
     </message>
@@ -3837,6 +3909,10 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     <message>
         <source>Missing Customer</source>
         <translation>Fehlender Kunde</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Fehlende Datei</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4025,6 +4101,10 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     <message>
         <source>New Sub</source>
         <translation>Neu untergeordnet</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>Neue Benutzerdatenbank</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4327,6 +4407,10 @@ der Kunden liegen.</translation>
         <translation>Datenbank wird geöffnet</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Vorgang bei sortierter Liste nicht zulässig</translation>
     </message>
@@ -4379,8 +4463,28 @@ der Kunden liegen.</translation>
         <translation>Andere Programme:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Sonstige Arbeit, Typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Sonstige Arbeit, Typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Sonstige Arbeit, Typ 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Außenarbeiten</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4449,6 +4553,14 @@ der Kunden liegen.</translation>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Kennwortfehler !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Das Kennwort muss mindestens %1 Zeichen lang sein.  Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4866,6 +4978,10 @@ Jetzt aktualisieren?</translation>
         <translation>Qualitätsprofile</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Qualitätsinspektion</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Qualitätsprofil</translation>
     </message>
@@ -4976,6 +5092,10 @@ Ebene       :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Aktualisierungs-/Aktionsleiste. Durch Klicken ein-/ausschalten oder in den Benutzeroptionen einstellen.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5262,6 +5382,10 @@ Supportnummer: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>Optionen der SQL-Version</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>HALT !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5608,6 +5732,10 @@ Supportnummer: %1</translation>
         <translation>Trimzeit &amp;getrennt</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,6 +6053,10 @@ Supportnummer: %1</translation>
         <translation>An Hilfslinien ausrichten</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Einige Verbindungen zwischen dem Kunden und den Kennzahlen fehlen!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Einige zur Berechnung des Kunden nötige Einstellungen fehlen.</translation>
     </message>
@@ -5939,6 +6071,18 @@ Supportnummer: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Nach N&amp;ummer sortieren</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Raumteil</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6043,6 +6187,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Zusatzzeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6197,6 +6345,10 @@ Supportnummer: %1</translation>
         <translation>Teams</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Speicherort der Vorlagendateien:</translation>
     </message>
@@ -6281,6 +6433,18 @@ Supportnummer: %1</translation>
         <translation>Texte. kurz</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Die Datei der "Kurzanleitung" fehlt.&#13;
+&#13;
+Bitte wenden Sie sich an Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6289,6 +6453,12 @@ Database: %1</source>
 Bitte eine andere wählen&#13;
 &#13;
 Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>Die Hilfefunktionen sind im Programm noch nicht implementiert&#13;
+Bitte verwenden Sie das Handbuch aus dem Hauptmenü [Hilfe] -&gt; [Handbuch...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6343,6 +6513,18 @@ Das Programm muss neu gestartet werden...</translation>
 Please select another to save data.</source>
         <translation>Der Index ist nicht eindeutig.&#13;
 Bitte einen anderen wählen, um die Daten zu speichern.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>Die Handbuchdatei fehlt.&#13;
+&#13;
+Bitte wenden Sie sich an Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6486,6 +6668,14 @@ scheint es Probleme zu geben!</translation>
         <translation>Dieser Kunde muss neu berechnet werden.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>Das eingegebene Kennwort ist falsch.  Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>Diese Funktion ist noch nicht implementiert !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>Diese Funktion schaltet die automatische Neuberechnung aus, wenn eine oder mehrere Rauminformationen geändert werden. Sie richtet sich an Benutzer in Netzwerken mit sehr begrenzter Bandbreite und Geschwindigkeit.</translation>
     </message>
@@ -6502,8 +6692,26 @@ scheint es Probleme zu geben!</translation>
 &#13;Möchten Sie die Aktualisierung der Systemberichte trotzdem fortsetzen?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>Sie starten dieses Programm vermutlich zum ersten Mal&#13;
+mit dieser Benutzerdatenbank.&#13;
+Wenn das zutrifft, lauten Benutzer-ID und Kennwort vermutlich&#13;
+&#13;
+Benutzer-ID: 9999&#13;
+Kennwort: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>Diese Option stellt alle Eigenschaften der Fensterreinigung optimal für diese Tätigkeiten ein. Nur aktivieren, wenn Fensterreinigung die Hauptverwendung von Kalvora ist.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>Das sollte nicht möglich sein  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7038,7 +7246,7 @@ Denken Sie daran, dass das Programm derzeit installiert ist in&#13;
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer DARF Daten NICHT ändern</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7161,6 +7369,10 @@ Möchten Sie die Funktion 'Inaktive Benutzer suchen' starten ?</translation>
         <translation>F.R.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7171,6 +7383,10 @@ Möchten Sie die Funktion 'Inaktive Benutzer suchen' starten ?</translation>
     <message>
         <source>WS+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7259,6 +7475,10 @@ Möchten Sie die Funktion 'Inaktive Benutzer suchen' starten ?</translation>
     <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Fensterreinigung</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7383,6 +7603,12 @@ Möchten Sie die Funktion 'Inaktive Benutzer suchen' starten ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>Sie können Daten nur ansehen, Änderungen nicht speichern.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>Dieser Vorgang ist nicht möglich,&#13;
+solange Sie sich im Bearbeitungsmodus befinden!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>

@@ -602,8 +602,16 @@
         <translation>&lt;&lt; Default user &gt;&gt;</translation>
     </message>
     <message>
+        <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; No basisset assigned &gt;&gt;</translation>
+    </message>
+    <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
         <translation>&lt;&lt; No connection &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
+        <translation>&lt;&lt; No objectset assigned &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
@@ -828,6 +836,10 @@ Do you want to download it now?</translation>
     <message>
         <source>All periods</source>
         <translation>All periods</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>All types</translation>
     </message>
     <message>
         <source>Allocated: %1   Free:%2</source>
@@ -1318,6 +1330,10 @@ The default user ID is 9999, with the log-in password the installation set.&#13;
         <translation>Both basis and trim work</translation>
     </message>
     <message>
+        <source>Branch</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation>Bring to Front</translation>
     </message>
@@ -1328,6 +1344,14 @@ The default user ID is 9999, with the log-in password the installation set.&#13;
     <message>
         <source>Building</source>
         <translation>Building</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Building Group</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Building Part</translation>
     </message>
     <message>
         <source>Building number</source>
@@ -1416,6 +1440,10 @@ The default user ID is 9999, with the log-in password the installation set.&#13;
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps lock: ON</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -1560,6 +1588,10 @@ The default user ID is 9999, with the log-in password the installation set.&#13;
     <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -1880,6 +1912,10 @@ Please switch off automatic look for updates in system settings, if this continu
         <translation>Counter:</translation>
     </message>
     <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation>Create</translation>
     </message>
@@ -1980,6 +2016,10 @@ Please switch off automatic look for updates in system settings, if this continu
         <translation>Customer Correction Center</translation>
     </message>
     <message>
+        <source>Customer Group</source>
+        <translation>Customer Group</translation>
+    </message>
+    <message>
         <source>Customer ID</source>
         <translation>Customer ID</translation>
     </message>
@@ -1990,6 +2030,10 @@ Please switch off automatic look for updates in system settings, if this continu
     <message>
         <source>Customer Options</source>
         <translation>Customer Options</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Customer Part</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
@@ -2794,6 +2838,14 @@ even thou you are not on the drawing tabsheet.</translation>
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Floor Group</source>
+        <translation>Floor Group</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Floor Part</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation>Floor Set</translation>
     </message>
@@ -2968,6 +3020,10 @@ even thou you are not on the drawing tabsheet.</translation>
     <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
+    </message>
+    <message>
+        <source>Function call</source>
+        <translation>Function call</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -3292,6 +3348,14 @@ Should active inspection files be deleted?</translation>
         <translation>Include workplan</translation>
     </message>
     <message>
+        <source>Inconsistency Error !</source>
+        <translation>Inconsistency Error !</translation>
+    </message>
+    <message>
+        <source>Inconsistency between Password and Verification.  Please try again.</source>
+        <translation>Inconsistency between Password and Verification.  Please try again.</translation>
+    </message>
+    <message>
         <source>Incorrect object header.</source>
         <translation>Incorrect object header.</translation>
     </message>
@@ -3546,6 +3610,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Legend</translation>
     </message>
     <message>
+        <source>Length Error !</source>
+        <translation>Length Error !</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
     </message>
@@ -3714,6 +3782,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Look for updates without asking first.</translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Main</source>
         <translation>Main</translation>
     </message>
@@ -3846,6 +3918,10 @@ This function is especially useful while working with levelgraphics.</translatio
     <message>
         <source>Missing Customer</source>
         <translation>Missing Customer</translation>
+    </message>
+    <message>
+        <source>Missing file</source>
+        <translation>Missing file</translation>
     </message>
     <message>
         <source>Model</source>
@@ -4034,6 +4110,10 @@ This function is especially useful while working with levelgraphics.</translatio
     <message>
         <source>New Sub</source>
         <translation>New Sub</translation>
+    </message>
+    <message>
+        <source>New User-db</source>
+        <translation>New User-db</translation>
     </message>
     <message>
         <source>New area</source>
@@ -4336,6 +4416,10 @@ on the customers.</translation>
         <translation>Opening Database</translation>
     </message>
     <message>
+        <source>Operation falure</source>
+        <translation>Operation falure</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation>Operation not allowed on sorted list</translation>
     </message>
@@ -4388,8 +4472,28 @@ on the customers.</translation>
         <translation>Other programs:</translation>
     </message>
     <message>
+        <source>Other work, type 1</source>
+        <translation>Other work, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Other work, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Outdoor work</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -4458,6 +4562,14 @@ on the customers.</translation>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Password Error !</source>
+        <translation>Password Error !</translation>
+    </message>
+    <message>
+        <source>Password should have a minimum length of %1 characters.  Please try again.</source>
+        <translation>Password should have a minimum length of %1 characters.  Please try again.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4876,6 +4988,10 @@ Update now?</translation>
         <translation>Quality Profiles</translation>
     </message>
     <message>
+        <source>Quality inspection</source>
+        <translation>Quality inspection</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
     </message>
@@ -4986,6 +5102,10 @@ Level       :%3</translation>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Region number</source>
@@ -5272,6 +5392,10 @@ Support number: %1</translation>
     <message>
         <source>SQL Version Related Options</source>
         <translation>SQL Version Related Options</translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
     </message>
     <message>
         <source>Sa&amp;laries ...</source>
@@ -5618,6 +5742,10 @@ Support number: %1</translation>
         <translation>Seperate Tri&amp;m Time</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
     </message>
@@ -5936,6 +6064,10 @@ Support number: %1</translation>
         <translation>Snap to guidelines</translation>
     </message>
     <message>
+        <source>Some of the connections between the customer and the key figures are missing!</source>
+        <translation>Some of the connections between the customer and the key figures are missing!</translation>
+    </message>
+    <message>
         <source>Some settings needed for calulating customer are missing.</source>
         <translation>Some settings needed for calulating customer are missing.</translation>
     </message>
@@ -5950,6 +6082,18 @@ Support number: %1</translation>
     <message>
         <source>Sort by &amp;Number</source>
         <translation>Sort by &amp;Number</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Space Group</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Space Part</translation>
     </message>
     <message>
         <source>Spanis&amp;h</source>
@@ -6054,6 +6198,10 @@ Support number: %1</translation>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supplementary Time</source>
+        <translation>Supplementary Time</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -6208,6 +6356,10 @@ Support number: %1</translation>
         <translation>Teams</translation>
     </message>
     <message>
+        <source>Technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Template files location:</translation>
     </message>
@@ -6292,6 +6444,18 @@ Support number: %1</translation>
         <translation>Texts. short</translation>
     </message>
     <message>
+        <source>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>The "quick guide" file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6300,6 +6464,12 @@ Database: %1</source>
 Please Select Another&#13;
 &#13;
 Database: %1</translation>
+    </message>
+    <message>
+        <source>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
+        <translation>The Help features are not implementet in the program, yet&#13;
+Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -6354,6 +6524,18 @@ The program have to restart...</translation>
 Please select another to save data.</source>
         <translation>The index is not unique.&#13;
 Please select another to save data.</translation>
+    </message>
+    <message>
+        <source>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</source>
+        <translation>The manual file is missing.&#13;
+&#13;
+Please contact Brinlow.&#13;
+&#13;
+(%1)</translation>
     </message>
     <message>
         <source>The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set.</source>
@@ -6504,6 +6686,14 @@ with deleting current level!</translation>
         <translation>This customer needs to be recalculated.</translation>
     </message>
     <message>
+        <source>This entered password is not correct.  Please try again.</source>
+        <translation>This entered password is not correct.  Please try again.</translation>
+    </message>
+    <message>
+        <source>This feature is not implementet, yet !</source>
+        <translation>This feature is not implementet, yet !</translation>
+    </message>
+    <message>
         <source>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</source>
         <translation>This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed.</translation>
     </message>
@@ -6520,8 +6710,26 @@ with deleting current level!</translation>
 &#13;Do you still want to continue with the update of the system reports?</translation>
     </message>
     <message>
+        <source>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</source>
+        <translation>This is probably the first time you start this program,&#13;
+using this user-database.&#13;
+If this is correct the user-id and password is probably&#13;
+&#13;
+User-ID: 9999&#13;
+Password: %1</translation>
+    </message>
+    <message>
         <source>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</source>
         <translation>This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora.</translation>
+    </message>
+    <message>
+        <source>This should not be possible  (%1)</source>
+        <translation>This should not be possible  (%1)</translation>
     </message>
     <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
@@ -7186,6 +7394,10 @@ Do you want to start operation 'Find lazy users' ?</translation>
         <translation>W.C.</translation>
     </message>
     <message>
+        <source>WARNING</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
     </message>
@@ -7196,6 +7408,10 @@ Do you want to start operation 'Find lazy users' ?</translation>
     <message>
         <source>WS+</source>
         <translation>WS+</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -7284,6 +7500,10 @@ Do you want to start operation 'Find lazy users' ?</translation>
     <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Window cleaning</translation>
     </message>
     <message>
         <source>Window cleaning calculation.</source>
@@ -7408,6 +7628,12 @@ Do you want to start operation 'Find lazy users' ?</translation>
     <message>
         <source>You can only see data, not save any changed.</source>
         <translation>You can only see data, not save any changed.</translation>
+    </message>
+    <message>
+        <source>You can't execute this operation,&#13;
+when you are in edit mode!</source>
+        <translation>You can't execute this operation,&#13;
+when you are in edit mode!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>
