@@ -22,18 +22,13 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
-from xml.sax.saxutils import escape as xml_escape
+from xml.sax.saxutils import escape
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_catalogue  # noqa: E402
 
 # Column order of the tables: locale code and the language attribute of the catalogue.
 LANGUAGES = ((6, "da"), (29, "sv"), (20, "nb"), (7, "de"), (22, "pt"), (12, "fr"), (19, "nl"), (10, "es"))
-
-
-def escape(text):
-    """XML text; a carriage return as a character reference, which XML readers would turn into a line feed."""
-    return xml_escape(text, {"\r": "&#13;"})
 
 
 def read_table(path):
@@ -84,13 +79,18 @@ def as_literal(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace('"', '\\"')
 
 
+def xml(text):
+    # A carriage return would read back as a plain line end.
+    return escape(text, {"\r": "&#13;"})
+
+
 def write_catalogue(path, language, entries):
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
            f'<TS version="2.1" language="{language}" sourcelanguage="en">', "<context>", "    <name>Kalvora</name>"]
     for source, text in entries:
         translation = ('<translation type="unfinished"></translation>' if text is None
-                       else f"<translation>{escape(text)}</translation>")
-        out += ["    <message>", f"        <source>{escape(source)}</source>", f"        {translation}", "    </message>"]
+                       else f"<translation>{xml(text)}</translation>")
+        out += ["    <message>", f"        <source>{xml(source)}</source>", f"        {translation}", "    </message>"]
     out += ["</context>", "</TS>", ""]
     path.write_text("\n".join(out), encoding="utf-8")
 

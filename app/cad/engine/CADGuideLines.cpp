@@ -253,8 +253,21 @@ bool CAD_SnapLevelGraphic(const TCAD_XYRec &Pos, bool Snap, double Width, TCAD_X
     TCAD_GuideLineTableType &g = e.GuideLines;
     TCAD_XYRec p = Pos;
     const bool snap = Snap && s.GuidelinesSnap && Graphic && Graphic->IsSymbol();
-    CAD_GuidelineSnap(p.X, g.LevelGraphicsX, snap, true, Width, false);
-    CAD_GuidelineSnap(p.Y, g.LevelGraphicsY, snap, true, Height, false);
+    // The place enters its tables even when it landed right on a line: every graphic counts there
+    // once, so taking one of them out (CAD_RemoveLevelGraphicGuidelines) leaves the others' line.
+    const auto place = [snap](double &Value, TCAD_GuideLineTable &Table, double Step) {
+        if (!snap) {
+            double entered = Value;
+            CAD_GuidelineSnap(entered, Table, false, true, -1, false);
+            return;
+        }
+        CAD_GuidelineSnap(Value, Table, true, false, Step, false);
+        const std::vector<TCAD_GuideLineEntry> &t = Table.Entries;
+        const auto at = std::lower_bound(t.begin(), t.end(), Value, [](const TCAD_GuideLineEntry &E, double V) { return E.Value < V; });
+        insertAt(Table, std::size_t(at - t.begin()), Value);
+    };
+    place(p.X, g.LevelGraphicsX, Width);
+    place(p.Y, g.LevelGraphicsY, Height);
     if (Snap && (s.GuidelinesSnap || s.GridSnap))
         Out = p;
     return true;
@@ -264,12 +277,8 @@ void CAD_SnapLevelGraphic(TLevelGraphics *Graphic, bool, bool Record)
 {
     if (!Graphic || !Record)
         return;
-    const TLevelGraphicsBox &box = Graphic->GetBox();
-    TCAD_GuideLineTableType &g = CAD_Engine().GuideLines;
-    for (double x : {box.Left, box.Right})
-        CAD_GuidelineSnap(x, g.LevelGraphicsX, false, true, -1, false);
-    for (double y : {box.Bottom, box.Top})
-        CAD_GuidelineSnap(y, g.LevelGraphicsY, false, true, -1, false);
+    TCAD_XYRec out;
+    CAD_SnapLevelGraphic({double(Graphic->GetOffsetX()), double(Graphic->GetOffsetY())}, false, -1, out, Graphic, -1);
 }
 
 bool CAD_RemoveLevelGraphicGuidelines(const TCAD_XYRec &Pos)

@@ -61,15 +61,17 @@ TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt, bool Snap, bool Record);
 // Records every point of the walls and minus-walls tables of Drawing (lines are no guide lines).
 void CAD_RecordDrawingGuidelines(const TCAD_CADObjectsRec &Drawing);
 
+// The level-graphics tables hold the graphics' places (their offsets, the centres of their boxes),
+// each graphic counted once at its X and its Y.
 // Places Graphic at Pos: with Snap and guideline snapping, dropped into the smallest candidate room
 // that takes it (centred there when that level has no graphics yet; moved to that level) and
 // then false; otherwise its X and Y snapped to the level-graphics tables with steps Width and
-// Height (symbols only) and recorded. Out is the place.
+// Height (symbols only) and entered there. Out is the place.
 bool CAD_SnapLevelGraphic(const TCAD_XYRec &Pos, bool Snap, double Width, TCAD_XYRec &Out, TLevelGraphics *Graphic,
                           double Height);
-// With Record the graphic's box edges enter the level-graphics tables (the rebuild's record).
+// With Record the graphic's place enters the level-graphics tables (the rebuild's record).
 void CAD_SnapLevelGraphic(TLevelGraphics *Graphic, bool Snap, bool Record);
-// Takes Pos's X and Y out of the level-graphics tables; true when the Y value moved.
+// Takes a place's X and Y out of the level-graphics tables; true when the Y value moved.
 bool CAD_RemoveLevelGraphicGuidelines(const TCAD_XYRec &Pos);
 
 // Moves Pt onto the nearest point of the shown external drawings within 3 guide-line distances

@@ -23,7 +23,7 @@ void CAD_ChangeDrawingInfo(TLevel *Level, const QModelIndex &Node, TCAD_DrawActi
 
 // Sets CAD_Canvas's brush and pen mode for one room fill from its patterns (none: nullptr).
 void CAD_SetRoomFillBrush(const TGridRefs *Patterns, bool NodeSelected);
-// Records the rectangles of the level's visible level graphics in the level-graphics guidelines.
+// Enters the places of the level's visible level graphics into the level-graphics guidelines.
 void CAD_CollectLevelGraphicsGuidelines(TLevel *Level);
 // Widens the extents of the shown drawings by the level's drawing bounds.
 void CAD_ExtendExtentsByDrawing(TLevel *Level);

@@ -28,7 +28,7 @@ using GS = TCAD_GeneralStates;
 
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clGuideSide = 0xD8D8D8;
-constexpr TColor clLevelGraphicsEdge = 0x008000;
+constexpr TColor clLevelGraphicsLine = 0x008000;
 constexpr TColor clFixPointBar = 0x0000FF;
 
 Qt::PenStyle qtPenStyle(TPenStyle Style)
@@ -450,10 +450,10 @@ void CAD_DrawGuidelines()
             vertical(x, colour);
     for (double y : CAD_GuideLineValues(e.GuideLines.LevelGraphicsY))
         if (all || within(y, r.MinY, r.MaxY))
-            horizontal(y, clLevelGraphicsEdge);
+            horizontal(y, clLevelGraphicsLine);
     for (double x : CAD_GuideLineValues(e.GuideLines.LevelGraphicsX))
         if (all || within(x, r.MinX, r.MaxX))
-            vertical(x, clLevelGraphicsEdge);
+            vertical(x, clLevelGraphicsLine);
     if (!hostChecked("acViewDXFs") || !e.Canvas)
         return;
     QPainter &p = *e.Canvas;

@@ -197,7 +197,12 @@ void transformGraphic(TLevel *Level, int Index, std::vector<TCAD_SelectionEntry>
     const TCAD_MovingObjectsRec &m = e.MovingObjects;
     CAD_RemoveLevelGraphicGuidelines({double(g->GetOffsetX()), double(g->GetOffsetY())});
     const TLevelGraphicsBox box = g->GetBox();
-    const TCAD_XYRec centre = CAD_TransformMovingPoint({(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2});
+    // The offset is the box's centre; the box's own middle lies half a unit off it when the box is
+    // an odd number of units wide, which would move the graphic one unit too far on every move.
+    // The place is rounded before it enters the tables: the value entered is the offset stored,
+    // which the next move takes out again.
+    const TCAD_XYRec moved = CAD_TransformMovingPoint({double(g->GetOffsetX()), double(g->GetOffsetY())});
+    const TCAD_XYRec centre{double(NormRound(moved.X)), double(NormRound(moved.Y))};
     g->SetScaleX(g->GetScaleX() * m.ScaleX);
     g->SetScaleY(g->GetScaleY() * m.ScaleY);
     // Symbols snap to the other graphics and drop into the room they land in; pictures only move.

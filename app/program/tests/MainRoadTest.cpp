@@ -29,6 +29,7 @@
 #include "app/program/ProgramDoors.h"
 #include "app/program/tests/ProgramMenus.h"
 #include "app/program/RoomInfoInstall.h"
+#include "app/shell/Startup.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
@@ -56,6 +57,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QMap>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +78,7 @@
 #include <QWheelEvent>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 #include <limits>
 
@@ -1937,4 +1942,176 @@ TEST_F(MainRoad, ASymbolChosenOnTheToolWindowIsPlacedInTheClickedRoom)
               0);
 }
 } // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Source to text of one catalogue of the program's sources.
+QHash<QString, QString> catalogueTexts(const QString &Name)
+{
+    QHash<QString, QString> texts;
+    QFile file(SourcePath(QStringLiteral("app/shell/translations/") + Name));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            texts.insert(source, xml.readElementText());
+    }
+    return texts;
+}
+
+// The texts a person reads on the main window: menu titles and items, page tabs, labels of the
+// visible pages and the headers of the visible lists.
+QStringList shownTexts(TMainForm &Form)
+{
+    QStringList texts;
+    const std::function<void(QMenu *)> walk = [&](QMenu *Menu) {
+        texts << Menu->title();
+        for (QAction *a : Menu->actions())
+            if (a->menu())
+                walk(a->menu());
+            else if (!a->isSeparator())
+                texts << a->text();
+    };
+    for (QAction *a : Form.menuBar()->actions())
+        if (a->menu())
+            walk(a->menu());
+    for (QTabBar *bar : visible<QTabBar>(&Form))
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    for (QLabel *label : visible<QLabel>(&Form))
+        texts << label->text();
+    for (QHeaderView *header : visible<QHeaderView>(&Form))
+        for (int s = 0; s < header->count(); ++s)
+            texts << header->model()->headerData(s, header->orientation()).toString();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The accelerator letters a menu's items share, e.g. "f: &File, &Filter".
+QStringList sharedAccelerators(const QList<QAction *> &Items)
+{
+    QMap<QChar, QStringList> byLetter;
+    for (QAction *a : Items) {
+        const QString text = QString(a->text()).replace(QStringLiteral("&&"), QString());
+        const int at = text.indexOf(QLatin1Char('&'));
+        if (a->isVisible() && !a->isSeparator() && at >= 0 && at + 1 < text.size())
+            byLetter[text.at(at + 1).toLower()] << a->text();
+    }
+    QStringList shared;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    return shared;
+}
+
+// The bar and every menu under it, by the path of object names, with the letters its items share.
+QMap<QString, QStringList> sharedAcceleratorsOf(QMenuBar *Bar)
+{
+    QMap<QString, QStringList> out;
+    const auto note = [&](const QString &Path, const QList<QAction *> &Items) {
+        if (const QStringList shared = sharedAccelerators(Items); !shared.isEmpty())
+            out.insert(Path, shared);
+    };
+    const std::function<void(QMenu *, const QString &)> walk = [&](QMenu *Menu, const QString &Path) {
+        const QString path = Path + QStringLiteral(" > ") + Menu->objectName();
+        note(path, Menu->actions());
+        for (QAction *a : Menu->actions())
+            if (a->menu())
+                walk(a->menu(), path);
+    };
+    note(QStringLiteral("bar"), Bar->actions());
+    for (QAction *a : Bar->actions())
+        if (a->menu())
+            walk(a->menu(), QStringLiteral("bar"));
+    return out;
+}
+
+} // namespace
+
+// The main window open on a customer follows a language installed meanwhile, a dialog open at that
+// moment too, and comes back to English; no language gives two items of a menu one accelerator
+// letter that the English items do not share.
+TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
+{
+    const QHash<QString, QString> english = catalogueTexts(QStringLiteral("Kalvora_9.ts"));
+    const QHash<QString, QString> danish = catalogueTexts(QStringLiteral("Kalvora_6.ts"));
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_FALSE(danish.isEmpty());
+    QHash<QString, QString> danishOfEnglish;
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        danishOfEnglish.insert(it.value(), danish.value(it.key()));
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  form = &Form;
+                  form->activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+                  calendar();
+                  periods();
+                  objectSets();
+                  basisSet();
+                  customer();
+                  clickNode(QStringLiteral("CU"));
+                  addLevel("Add building", QStringLiteral("BU"), QStringLiteral("Head office"));
+                  clickNode(QStringLiteral("CU"));
+                  const QStringList before = shownTexts(Form);
+
+                  ASSERT_TRUE(InstallTranslation(6, BinFolder()));
+                  settle();
+                  const QStringList after = shownTexts(Form);
+                  shot("language-danish", form);
+                  ASSERT_EQ(after.size(), before.size());
+                  QStringList notTurned;
+                  int turned = 0;
+                  for (int i = 0; i < before.size(); ++i) {
+                      const QString wanted = danishOfEnglish.value(before[i], before[i]);
+                      if (after[i] != wanted)
+                          notTurned << before[i] + QStringLiteral(" -> ") + after[i] + QStringLiteral(" (not ") + wanted + QLatin1Char(')');
+                      turned += after[i] != before[i];
+                  }
+                  EXPECT_TRUE(notTurned.isEmpty()) << notTurned.join(QStringLiteral("\n")).toStdString();
+                  EXPECT_GT(turned, before.size() / 2) << "of " << before.size();
+
+                  ASSERT_TRUE(InstallTranslation(9, BinFolder()));
+                  settle();
+                  EXPECT_EQ(shownTexts(Form), before);
+
+                  // A dialog open while the language changes follows it.
+                  menu({QStringLiteral("Data"), QStringLiteral("Objects"), QStringLiteral("Floor")});
+                  whenShown(QStringLiteral("ID"), [&](QWidget &Editor) {
+                      const QString name = danishOfEnglish.value(QStringLiteral("Name"));
+                      ASSERT_FALSE(name.isEmpty());
+                      ASSERT_TRUE(InstallTranslation(6, BinFolder()));
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+                      EXPECT_TRUE(captions(&Editor).contains(name)) << captions(&Editor).toStdString();
+                      ASSERT_TRUE(InstallTranslation(9, BinFolder()));
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+                      EXPECT_TRUE(captions(&Editor).contains(QStringLiteral("Name"))) << captions(&Editor).toStdString();
+                      click(button(&Editor, QStringLiteral("Cancel")));
+                  });
+                  click(button(form, QStringLiteral("Add")));
+                  settle();
+
+                  const QMap<QString, QStringList> sharedInEnglish = sharedAcceleratorsOf(Form.menuBar());
+                  for (int language : {6, 29, 20, 7, 22, 12, 19, 10}) {
+                      ASSERT_TRUE(InstallTranslation(language, BinFolder()));
+                      settle();
+                      const QMap<QString, QStringList> shared = sharedAcceleratorsOf(Form.menuBar());
+                      for (auto it = shared.cbegin(); it != shared.cend(); ++it)
+                          EXPECT_EQ(it.value().size(), sharedInEnglish.value(it.key()).size())
+                              << "language " << language << ", menu " << it.key().toStdString() << ": "
+                              << it.value().join(QStringLiteral(" | ")).toStdString();
+                  }
+                  ASSERT_TRUE(InstallTranslation(9, BinFolder()));
+              }),
+              0);
+}
+
 } // namespace kv::test

@@ -1,5 +1,6 @@
 #include "app/shell/bases/FormBase.h"
 
+#include "app/shell/bases/Retranslate.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Translate.h"
 
@@ -483,6 +484,13 @@ void TFormMainBase::hideEvent(QHideEvent *Event)
     QMainWindow::hideEvent(Event);
 }
 
+void TFormMainBase::changeEvent(QEvent *Event)
+{
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateShownTexts(this);
+}
+
 TDialogMainBase::TDialogMainBase(const QString &Name, QWidget *Owner) : QDialog(Owner), TFormBase(this)
 {
     setObjectName(Name);
@@ -503,6 +511,13 @@ void TDialogMainBase::hideEvent(QHideEvent *Event)
     if (!Event->spontaneous())
         formHidden();
     QDialog::hideEvent(Event);
+}
+
+void TDialogMainBase::changeEvent(QEvent *Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateShownTexts(this);
 }
 
 TDialogButtons OkCancelHelpButtons(QWidget *Dialog, const QString &OkHint, const QString &CancelHint)

@@ -105,6 +105,8 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
+    // A language installed while the window is open turns its texts (RetranslateShownTexts).
+    void changeEvent(QEvent *Event) override;
 };
 
 class TDialogMainBase : public QDialog, public TFormBase {
@@ -116,6 +118,8 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
+    // A language installed while the window is open turns its texts (RetranslateShownTexts).
+    void changeEvent(QEvent *Event) override;
 };
 
 // The OK (the default), Cancel and hidden Help buttons of a small edit dialog, named btnOK,

@@ -2,6 +2,7 @@
 
 #include "app/components/values/NumEditAs.h"
 #include "app/shell/bases/CollSort.h"
+#include "app/shell/bases/Retranslate.h"
 #include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
 #include "domain/core/BaseLists.h"
@@ -650,6 +651,17 @@ void TFrameStdList::RepeatWhileAutoCreate(const std::function<bool()> &NewOne)
 {
     while (NewOne() && AutoCreateOn()) {
     }
+}
+
+} // namespace kv
+
+namespace kv {
+
+void TFrameStdList::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateShownTexts(this);
 }
 
 } // namespace kv

@@ -155,6 +155,8 @@ public:
     QMenu *pmStd;
 
 protected:
+    // A list outside a form base follows a change of language as the forms do.
+    void changeEvent(QEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     // The caption and column-1 text of an object's row.

@@ -350,16 +350,17 @@ TEST_F(Commands, ASymbolGoesIntoTheRoomAtItsAlignmentThenToTheMouseOrBesideTheOt
     CAD_PlaceSymbol(r, choice);
     EXPECT_EQ(list->GetCount(), 4) << "a locked room gets none";
 
-    // Guideline snapping on: 30 and 20 from the second symbol's top-right corner, it goes onto
-    // the lines of that corner.
+    // Guideline snapping on, the lines are the symbols' places: 540 right of the rightmost one
+    // and 20 above it, it goes one step of 528 (1.1 x 480) right of it, on its line.
     r->SetLockState(false);
     cad->SetGuidelinesSnap(true);
-    const TLevelGraphicsBox second = list->GetItems(1)->GetBox();
-    CAD_Engine().MouseWorld = {second.Right + 30, second.Top + 20};
+    cad->SetGuidelinesInvisibles(1);
+    const TLevelGraphics *third = list->GetItems(2);
+    CAD_Engine().MouseWorld = {third->GetOffsetX() + 540.0, third->GetOffsetY() + 20.0};
     CAD_PlaceSymbol(r, choice);
     ASSERT_EQ(list->GetCount(), 5);
-    EXPECT_EQ(list->GetItems(4)->GetOffsetX(), NormRound(second.Right));
-    EXPECT_EQ(list->GetItems(4)->GetOffsetY(), NormRound(second.Top));
+    EXPECT_EQ(list->GetItems(4)->GetOffsetX(), third->GetOffsetX() + 528);
+    EXPECT_EQ(list->GetItems(4)->GetOffsetY(), third->GetOffsetY());
 }
 
 // A moved symbol snaps to the level-graphics lines (a picture is only moved); dropped on a room
@@ -383,10 +384,10 @@ TEST_F(Commands, AMovedSymbolSnapsToTheGraphicsLinesAndDropsIntoARoomWithoutGrap
     m.ScaleX = m.ScaleY = 1;
     m.DX = 280, m.DY = 330;
     CAD_TransformMarkedItems();
-    // Boxes of 20 x 20, steps of 22: (480, 530) snaps onto the picture's left line and one step
-    // above its top line.
-    EXPECT_EQ(symbol->GetOffsetX(), 490);
-    EXPECT_EQ(symbol->GetOffsetY(), 532);
+    // Boxes of 20 x 20, steps of 22: (480, 530) snaps one step left of the picture's place and
+    // one step above it.
+    EXPECT_EQ(symbol->GetOffsetX(), 478);
+    EXPECT_EQ(symbol->GetOffsetY(), 522);
     EXPECT_EQ(picture->GetOffsetX(), 780);
     EXPECT_EQ(picture->GetOffsetY(), 830);
 
@@ -402,6 +403,109 @@ TEST_F(Commands, AMovedSymbolSnapsToTheGraphicsLinesAndDropsIntoARoomWithoutGrap
     EXPECT_EQ(picture->GetOffsetX(), 3780) << "the picture's mark followed it to index 0";
     EXPECT_TRUE(CAD_IsMarked(OT::otSymbols, r2, 0));
     EXPECT_TRUE(CAD_IsMarked(OT::otLevelGraphics, r1, 0));
+}
+
+// The level-graphics lines are the graphics' places: a moved symbol takes its own lines along,
+// the others keep theirs, and what the move leaves is what a rebuild finds.
+TEST_F(Commands, AMovedSymbolTakesItsGuideLinesAlongAndTheNextSnapsToItsNewPlace)
+{
+    TLevel *r1 = addRoom("R1", {room(0, 0, 3000, 3000)});
+    const QString file = addGraphic(addRoom("R2", {}), TLevelGraphicsType::lgtSymbol, 0, 0)->GetFileName();
+    cad->SetGuidelinesSnap(false);
+    cad->SetGridSnap(false);
+    const TCAD_SymbolChoice choice{file, 1, std::uint8_t(TCAD_Placement::plNoAlignment), 100};
+    CAD_Engine().MouseWorld = {500, 500};
+    CAD_PlaceSymbol(r1, choice);
+    CAD_Engine().MouseWorld = {1500, 500};
+    CAD_PlaceSymbol(r1, choice);
+    TLevelGraphicsList *list = r1->GetLevelGraphicsList();
+    ASSERT_EQ(list->GetCount(), 2);
+    TLevelGraphics *a = list->GetItems(0), *b = list->GetItems(1);
+    ASSERT_EQ(a->GetBox().Right - a->GetBox().Left, 40) << "10 pixels at scale 1";
+    const auto lines = [](const TCAD_GuideLineTable &Table) {
+        CAD_FinishGuidelines();
+        std::vector<std::pair<double, int>> out;
+        for (const TCAD_GuideLineEntry &entry : Table.Entries)
+            out.emplace_back(entry.Value, entry.Count);
+        return out;
+    };
+    using Lines = std::vector<std::pair<double, int>>;
+    const TCAD_GuideLineTableType &tables = CAD_Engine().GuideLines;
+    for (const QModelIndex &node : host.Nodes)
+        if (host.LevelOf(node) == r1)
+            host.Selected.push_back(node);
+    show();
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{500, 1}, {1500, 1}}));
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{500, 2}}));
+
+    cad->SetGuidelinesSnap(true);
+    cad->SetGuidelinesInvisibles(1);
+    const auto move = [&](TLevelGraphics *G, double DX, double DY) {
+        CAD_Engine().CandidateList = {{r1, OT::otWalls, 0, 900, 0, false}};
+        CAD_Engine().MarkedList.clear();
+        mark(r1, OT::otSymbols, G == a ? 0 : 1);
+        TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
+        m.Kind = TCAD_msrActionType::msrMove;
+        m.ScaleX = m.ScaleY = 1;
+        m.DX = DX, m.DY = DY;
+        CAD_TransformMarkedItems();
+    };
+    // Far from every line (steps of 44, 66 either side snap): A goes where it is moved.
+    move(a, 300, 1000);
+    EXPECT_EQ(a->GetOffsetX(), 800);
+    EXPECT_EQ(a->GetOffsetY(), 1500);
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{800, 1}, {1500, 1}})) << "A's old line left, B's stayed";
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{500, 1}, {1500, 1}}));
+
+    // B moved to (850, 1510) lands one step right of A's new place, on its line.
+    move(b, -650, 1010);
+    EXPECT_EQ(b->GetOffsetX(), 844);
+    EXPECT_EQ(b->GetOffsetY(), 1500);
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{800, 1}, {844, 1}}));
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1500, 2}}));
+    show();
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{800, 1}, {844, 1}})) << "the rebuild finds the same";
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1500, 2}}));
+
+    // A move that is not whole units enters the place stored, so that the next move takes it out.
+    cad->SetGuidelinesSnap(false);
+    move(a, 0.4, -300.6);
+    EXPECT_EQ(a->GetOffsetY(), 1199);
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{800, 1}, {844, 1}}));
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1199, 1}, {1500, 1}}));
+    move(a, 0, 301);
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1500, 2}}));
+
+    // A deleted symbol's lines go with the repaint that follows; A's stay.
+    CAD_Engine().MarkedList.clear();
+    mark(r1, OT::otSymbols, 1);
+    CAD_DeleteMarkedItems();
+    show();
+    EXPECT_EQ(lines(tables.LevelGraphicsX), (Lines{{800, 1}}));
+    EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1500, 1}}));
+}
+
+TEST_F(Commands, AMarkedGraphicAnOddNumberOfUnitsWideMovesByExactlyTheMove)
+{
+    TLevel *r = addRoom("R1", {room(0, 0, 1000, 1000)});
+    TLevelGraphics *picture = addGraphic(r, TLevelGraphicsType::lgtPicture, 1000, 1000);
+    TLevelGraphics *symbol = addGraphic(r, TLevelGraphicsType::lgtSymbol, -1000, -1000);
+    for (TLevelGraphics *g : {picture, symbol})
+        g->SetScaleX(0.525), g->SetScaleY(0.525);
+    CAD_UpdateLevelGraphicsBounds(r);
+    ASSERT_EQ(picture->GetBox().Right - picture->GetBox().Left, 21);
+    cad->SetGuidelinesSnap(false);
+    mark(r, OT::otLevelGraphics, 0);
+    mark(r, OT::otSymbols, 1);
+    TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
+    m.Kind = TCAD_msrActionType::msrMove;
+    m.ScaleX = m.ScaleY = 1;
+    m.DX = 100, m.DY = 50;
+    CAD_TransformMarkedItems();
+    EXPECT_EQ(picture->GetOffsetX(), 1100);
+    EXPECT_EQ(picture->GetOffsetY(), 1050);
+    EXPECT_EQ(symbol->GetOffsetX(), -900);
+    EXPECT_EQ(symbol->GetOffsetY(), -950);
 }
 
 TEST_F(Commands, TwoMarkedRoomsOfOneLevelMoveItsGraphicsOnce)

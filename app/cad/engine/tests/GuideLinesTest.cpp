@@ -218,6 +218,10 @@ TEST_F(GuideLines, ASymbolDroppedOnARoomWithoutGraphicsIsCentredThereAndMovesToI
     CAD_Engine().GuideLines.LevelGraphicsY = table({{100, 1}});
     EXPECT_TRUE(CAD_SnapLevelGraphic({135, 90}, true, 40, out, symbol, 40));
     EXPECT_EQ(out, (TCAD_XYRec{140, 100}));
+    CAD_FinishGuidelines();
+    EXPECT_EQ(CAD_Engine().GuideLines.LevelGraphicsX.Entries, table({{100, 1}, {140, 1}}).Entries);
+    EXPECT_EQ(CAD_Engine().GuideLines.LevelGraphicsY.Entries, table({{100, 2}}).Entries)
+        << "a place right on a line counts there: the other graphic on it keeps its line when this one goes";
     // Pictures do not snap; without snapping the place is the position itself.
     TLevelGraphics *picture = addGraphic(r1, TLevelGraphicsType::lgtPicture, 0, 0);
     EXPECT_TRUE(CAD_SnapLevelGraphic({135, 90}, true, 40, out, picture, 40));
