@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>&amp;Retrieve Defaults</source>
-        <translation>Recuperar valores pre&amp;determinados</translation>
+        <translation>Recuperar &amp;valores predeterminados</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -2350,7 +2350,7 @@ aunque no esté en la pestaña Dibujo.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Configuración del digitalizador</translation>
+        <translation>Configuración de digitalizador</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3118,7 +3118,7 @@ aunque no esté en la pestaña Dibujo.</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
-        <translation>H:M:&amp;S</translation>
+        <translation>H:&amp;M:S</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -3197,7 +3197,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>I&amp;nactivate / Activate Level</source>
-        <translation>I&amp;nactivar / activar nivel</translation>
+        <translation>Inactiva&amp;r / activar nivel</translation>
     </message>
     <message>
         <source>ID</source>
@@ -4364,7 +4364,7 @@ Esta función es especialmente útil al trabajar con gráficos de nivel.</transl
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>Vale</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -4831,7 +4831,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Print &amp;Bulk/Multiselected to PDF ...</source>
-        <translation>Imprimir &amp;varios seleccionados a PDF ...</translation>
+        <translation>Imprimir varios &amp;seleccionados a PDF ...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
@@ -5075,7 +5075,7 @@ Nivel       :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5569,7 +5569,7 @@ Número de soporte: %1</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Seleccionar todo</translation>
+        <translation>&amp;Seleccionar todos</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -5729,7 +5729,7 @@ Número de soporte: %1</translation>
     </message>
     <message>
         <source>Seperate Tri&amp;m Time</source>
-        <translation>Tiempo de repaso se&amp;parado</translation>
+        <translation>Tiempo de repaso sep&amp;arado</translation>
     </message>
     <message>
         <source>Service</source>
@@ -5897,7 +5897,7 @@ Número de soporte: %1</translation>
     </message>
     <message>
         <source>Show Time/&amp;Costs As</source>
-        <translation>Mostrar tiempo/&amp;costes como</translation>
+        <translation>Mostrar tiempo/c&amp;ostes como</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>

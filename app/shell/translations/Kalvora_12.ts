@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>&amp;Formulas ...</source>
-        <translation>&amp;Formules ...</translation>
+        <translation>F&amp;ormules ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -2350,7 +2350,7 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Réglages du digitaliseur</translation>
+        <translation>Réglages de digitaliseur</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3924,7 +3924,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Modify</source>
-        <translation>Modifier</translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -4364,7 +4364,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -5569,7 +5569,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
+        <translation>Sélectionner &amp;tout</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -7068,7 +7068,7 @@ Veuillez en choisir un autre....</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>Annuler l'action</translation>
     </message>
     <message>
         <source>Unique ID</source>

@@ -1770,7 +1770,7 @@ De standaardgebruikers-ID is 9999, met het aanmeldwachtwoord dat de installatie 
     </message>
     <message>
         <source>Copying</source>
-        <translation>Kopiëren</translation>
+        <translation>Bezig met kopiëren</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
@@ -2262,7 +2262,7 @@ ook als u niet op het tabblad Tekening staat.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation>Verwijderen</translation>
+        <translation>Bezig met verwijderen</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -2350,7 +2350,7 @@ ook als u niet op het tabblad Tekening staat.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinstellingen</translation>
+        <translation>Digitizer-instellingen</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -4364,7 +4364,7 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -5257,7 +5257,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Resetting password</source>
-        <translation>Wachtwoord herstellen</translation>
+        <translation>Wachtwoord wordt hersteld</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -5569,7 +5569,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles selecteren</translation>
+        <translation>&amp;Alle selecteren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -6873,7 +6873,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/Costs per &amp;Week</source>
-        <translation>Tijd/kosten per &amp;week</translation>
+        <translation>Tijd/kosten per w&amp;eek</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;Year</source>

@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation>&amp;Timer</translation>
+        <translation>T&amp;imer</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -635,7 +635,7 @@ Vil du laste den ned nå?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Avbryt</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>About</source>
@@ -2240,7 +2240,7 @@ og tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Delete last point</source>
-        <translation>Slett siste punkt</translation>
+        <translation>Sletter det siste punktet</translation>
     </message>
     <message>
         <source>Delete lines from the selected room(s)</source>
@@ -2350,7 +2350,7 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinnstillinger</translation>
+        <translation>Digitizer-innstillinger</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -4364,7 +4364,7 @@ Denne funksjonen er spesielt nyttig når du arbeider med nivågrafikk.</translat
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -4783,7 +4783,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation>Plassering</translation>
+        <translation>Posisjon</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -5075,7 +5075,7 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Oppdater</translation>
+        <translation>Last inn på nytt</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5321,7 +5321,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rom</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5517,7 +5517,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
-        <translation>Skaler nivågrafikk</translation>
+        <translation>Skalerer nivågrafikken</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -5829,7 +5829,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Innstillinger</translation>
+        <translation>Oppsett</translation>
     </message>
     <message>
         <source>Settings, User related</source>
@@ -6865,7 +6865,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/Costs per &amp;Period</source>
-        <translation>Tid/kostnad per &amp;periode</translation>
+        <translation>Tid/kostnad per p&amp;eriode</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;Quarter Year</source>

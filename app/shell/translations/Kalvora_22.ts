@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>&amp;Formulas ...</source>
-        <translation>Fór&amp;mulas ...</translation>
+        <translation>Fórmu&amp;las ...</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>&amp;Retrieve Defaults</source>
-        <translation>Recuperar pre&amp;definições</translation>
+        <translation>Recuperar predefi&amp;nições</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -2350,7 +2350,7 @@ mesmo que não esteja no separador Desenho.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Definições do digitalizador</translation>
+        <translation>Definições de digitalizador</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3118,7 +3118,7 @@ mesmo que não esteja no separador Desenho.</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
-        <translation>H:M:&amp;S</translation>
+        <translation>H:&amp;M:S</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -4364,7 +4364,7 @@ Esta função é especialmente útil ao trabalhar com gráficos de nível.</tran
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -4831,7 +4831,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Print &amp;Bulk/Multiselected to PDF ...</source>
-        <translation>Imprimir &amp;vários selecionados para PDF ...</translation>
+        <translation>Imprimir vários &amp;selecionados para PDF ...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
@@ -5075,7 +5075,7 @@ Nível       :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Atualizar</translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5729,7 +5729,7 @@ Número de suporte: %1</translation>
     </message>
     <message>
         <source>Seperate Tri&amp;m Time</source>
-        <translation>Tempo de retoque se&amp;parado</translation>
+        <translation>Tempo de retoque sep&amp;arado</translation>
     </message>
     <message>
         <source>Service</source>
@@ -5897,7 +5897,7 @@ Número de suporte: %1</translation>
     </message>
     <message>
         <source>Show Time/&amp;Costs As</source>
-        <translation>Mostrar tempo/&amp;custos como</translation>
+        <translation>Mostrar tempo/c&amp;ustos como</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>

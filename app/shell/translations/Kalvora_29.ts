@@ -635,7 +635,7 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Avbryt</translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>About</source>
@@ -2240,7 +2240,7 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Delete last point</source>
-        <translation>Ta bort sista punkten</translation>
+        <translation>Tar bort den sista punkten</translation>
     </message>
     <message>
         <source>Delete lines from the selected room(s)</source>
@@ -2350,7 +2350,7 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinställningar</translation>
+        <translation>Digitizer-inställningar</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -4364,7 +4364,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -5075,7 +5075,7 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <translation>Läs om</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5321,7 +5321,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5517,7 +5517,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
-        <translation>Skala nivågrafik</translation>
+        <translation>Skalar nivågrafiken</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -6813,7 +6813,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time per clean.day</source>
-        <translation>Tid per städdag</translation>
+        <translation>Tid/städdag</translation>
     </message>
     <message>
         <source>Time per cleaningday</source>

@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>&amp;Hours</source>
-        <translation>&amp;Timer</translation>
+        <translation>T&amp;imer</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -2240,7 +2240,7 @@ og deres tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Delete last point</source>
-        <translation>Slet sidste punkt</translation>
+        <translation>Sletter det sidste punkt</translation>
     </message>
     <message>
         <source>Delete lines from the selected room(s)</source>
@@ -2350,7 +2350,7 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerindstillinger</translation>
+        <translation>Digitizer-indstillinger</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -4364,7 +4364,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -4783,7 +4783,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation>Placering</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -5075,7 +5075,7 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Opdater</translation>
+        <translation>Genindlæs</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5321,7 +5321,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5517,7 +5517,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
-        <translation>Skaler niveaugrafik</translation>
+        <translation>Skalerer niveaugrafikken</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -5829,7 +5829,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Indstillinger</translation>
+        <translation>Opsætning</translation>
     </message>
     <message>
         <source>Settings, User related</source>
@@ -6865,7 +6865,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/Costs per &amp;Period</source>
-        <translation>Tid/omkostninger pr. &amp;periode</translation>
+        <translation>Tid/omkostninger pr. p&amp;eriode</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;Quarter Year</source>

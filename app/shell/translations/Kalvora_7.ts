@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>&amp;Lock / Unlock Level</source>
-        <translation>Ebene &amp;sperren / entsperren</translation>
+        <translation>Ebene s&amp;perren / entsperren</translation>
     </message>
     <message>
         <source>&amp;Log on as Other User ...</source>
@@ -635,7 +635,7 @@ Möchten Sie sie jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>About</source>
@@ -1354,7 +1354,7 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
     </message>
     <message>
         <source>Buildings</source>
-        <translation>Gebäude</translation>
+        <translation>Alle Gebäude</translation>
     </message>
     <message>
         <source>Button</source>
@@ -1770,7 +1770,7 @@ Die Standard-Benutzer-ID ist 9999, mit dem bei der Installation festgelegten Anm
     </message>
     <message>
         <source>Copying</source>
-        <translation>Kopieren</translation>
+        <translation>Wird kopiert</translation>
     </message>
     <message>
         <source>Copying... (Press Esc to cancel)</source>
@@ -2240,7 +2240,7 @@ und ihre verbundenen Elemente wirklich verschieben?</translation>
     </message>
     <message>
         <source>Delete last point</source>
-        <translation>Letzten Punkt löschen</translation>
+        <translation>Löscht den letzten Punkt</translation>
     </message>
     <message>
         <source>Delete lines from the selected room(s)</source>
@@ -2262,7 +2262,7 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation>Löschen</translation>
+        <translation>Wird gelöscht</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -2350,7 +2350,7 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizer-Einstellungen</translation>
+        <translation>Digitizereinstellungen</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3118,7 +3118,7 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
-        <translation>H:M:&amp;S</translation>
+        <translation>H:&amp;M:S</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -4364,7 +4364,7 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
@@ -5075,7 +5075,7 @@ Ebene       :%3</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5257,7 +5257,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Resetting password</source>
-        <translation>Kennwort zurücksetzen</translation>
+        <translation>Kennwort wird zurückgesetzt</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -5517,7 +5517,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
-        <translation>Ebenengrafik skalieren</translation>
+        <translation>Skaliert die Ebenengrafik</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -5569,7 +5569,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Alles &amp;markieren</translation>
+        <translation>Alle&amp;s markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -6865,7 +6865,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time/Costs per &amp;Period</source>
-        <translation>Zeit/Kosten pro &amp;Periode</translation>
+        <translation>Zeit/Kosten pro P&amp;eriode</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;Quarter Year</source>
