@@ -6,6 +6,7 @@
 #include "app/cad/digitizer/DigitizerPort.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@ public:
         painter.end();
         image->setPixmap(active);
         layout->addWidget(image);
-        auto *label = new QLabel(QStringLiteral("Digitizer"), this);
+        auto *label = new QLabel(ResourceString("Digitizer"), this);
         label->setObjectName(QStringLiteral("lbCADDigitizer"));
         layout->addWidget(label);
         setVisible(false);

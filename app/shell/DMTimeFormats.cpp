@@ -41,20 +41,20 @@ struct TStepCaptions {
     const char *CostShort;
 };
 constexpr TStepCaptions StepCaptions[] = {
-    {CP::cpDay, "Average daily time", "Avg. daily time", "Average daily costs", "Average daily costs_Short"},
-    {CP::cpWeek, "Time per week", "Time per week", "Costs per week", "Costs per week_Short"},
-    {CP::cp2Weeks, "Time per 2 weeks", "Time per 2 weeks", "Costs per 2 weeks", "Costs per 2 weeks_Short"},
-    {CP::cp3Weeks, "Time per 3 weeks", "Time per 3 weeks", "Costs per 3 weeks", "Costs per 3 weeks_Short"},
-    {CP::cp4Weeks, "Time per 4 weeks", "Time per 4 weeks", "Costs per 4 weeks", "Costs per 4 weeks_Short"},
-    {CP::cpMonth, "Time per month", "Time per month", "Costs per month", "Costs per month_Short"},
-    {CP::cpQuarterYear, "Time per quarter year", "Time per \u00bc year", "Costs per quarter year",
-     "Costs per quarter year_Short"},
-    {CP::cpHalfYear, "Time per half year", "Time per half year", "Costs per half year", "Costs per half year_Short"},
-    {CP::cpYear, "Time per year", "Time per year", "Costs per year", "Costs per year_Short"},
-    {CP::cpOwnerPeriod, "Time per period", "Time per period", "Costs per period", "Costs per period_Short"},
+    {CP::cpDay, KV_TR_NOOP("Average daily time"), KV_TR_NOOP("Avg. daily time"), KV_TR_NOOP("Average daily costs"), KV_TR_NOOP("Average daily costs_Short")},
+    {CP::cpWeek, KV_TR_NOOP("Time per week"), KV_TR_NOOP("Time per week"), KV_TR_NOOP("Costs per week"), KV_TR_NOOP("Costs per week_Short")},
+    {CP::cp2Weeks, KV_TR_NOOP("Time per 2 weeks"), KV_TR_NOOP("Time per 2 weeks"), KV_TR_NOOP("Costs per 2 weeks"), KV_TR_NOOP("Costs per 2 weeks_Short")},
+    {CP::cp3Weeks, KV_TR_NOOP("Time per 3 weeks"), KV_TR_NOOP("Time per 3 weeks"), KV_TR_NOOP("Costs per 3 weeks"), KV_TR_NOOP("Costs per 3 weeks_Short")},
+    {CP::cp4Weeks, KV_TR_NOOP("Time per 4 weeks"), KV_TR_NOOP("Time per 4 weeks"), KV_TR_NOOP("Costs per 4 weeks"), KV_TR_NOOP("Costs per 4 weeks_Short")},
+    {CP::cpMonth, KV_TR_NOOP("Time per month"), KV_TR_NOOP("Time per month"), KV_TR_NOOP("Costs per month"), KV_TR_NOOP("Costs per month_Short")},
+    {CP::cpQuarterYear, KV_TR_NOOP("Time per quarter year"), "Time per \u00bc year", KV_TR_NOOP("Costs per quarter year"),
+     KV_TR_NOOP("Costs per quarter year_Short")},
+    {CP::cpHalfYear, KV_TR_NOOP("Time per half year"), KV_TR_NOOP("Time per half year"), KV_TR_NOOP("Costs per half year"), KV_TR_NOOP("Costs per half year_Short")},
+    {CP::cpYear, KV_TR_NOOP("Time per year"), KV_TR_NOOP("Time per year"), KV_TR_NOOP("Costs per year"), KV_TR_NOOP("Costs per year_Short")},
+    {CP::cpOwnerPeriod, KV_TR_NOOP("Time per period"), KV_TR_NOOP("Time per period"), KV_TR_NOOP("Costs per period"), KV_TR_NOOP("Costs per period_Short")},
     {CP::cpDayAmount, nullptr, nullptr, nullptr, nullptr},
-    {CP::cpCleaningDays, "Time per cleaningday", "Time per clean.day", "Costs per cleaningday",
-     "Costs per cleaningday_Short"},
+    {CP::cpCleaningDays, KV_TR_NOOP("Time per cleaningday"), KV_TR_NOOP("Time per clean.day"), KV_TR_NOOP("Costs per cleaningday"),
+     KV_TR_NOOP("Costs per cleaningday_Short")},
 };
 static_assert(enum_detail::CoversInOrder(StepCaptions));
 
@@ -67,10 +67,10 @@ QString caption(CP Step, const char *TStepCaptions::*Field)
 
 // The menu texts of the steps, in menu order.
 constexpr const char *StepItems[StepCount] = {
-    "Average daily time/costs",  "Time/costs per period",  "Time/costs per week",
-    "Time/costs per 2 weeks",    "Time/costs per 3 weeks", "Time/costs per 4 weeks",
-    "Time/costs per month",      "Time/costs per quarter year", "Time/costs per half year",
-    "Time/costs per year"};
+    KV_TR_NOOP("Average daily time/costs"),  KV_TR_NOOP("Time/costs per period"),  KV_TR_NOOP("Time/costs per week"),
+    KV_TR_NOOP("Time/costs per 2 weeks"),    KV_TR_NOOP("Time/costs per 3 weeks"), KV_TR_NOOP("Time/costs per 4 weeks"),
+    KV_TR_NOOP("Time/costs per month"),      KV_TR_NOOP("Time/costs per quarter year"), KV_TR_NOOP("Time/costs per half year"),
+    KV_TR_NOOP("Time/costs per year")};
 
 // The time forms in the order of the "Change Time Format" items.
 constexpr TShowAs FormatItems[] = {TShowAs::saCMin, TShowAs::saMinSecs, TShowAs::saHours, TShowAs::saMins,
@@ -405,8 +405,8 @@ QString TDMTimeFormats::GetAreaTypeCaption(TAreaType AreaType) const { return Ge
 
 QString TDMTimeFormats::GetAreaTypeCaption(int AreaType) const
 {
-    static const char *const captions[] = {"Working area, #", "Average daily working area, #",
-                                           "Production, #/hour", "Production, #/hour (average daily)"};
+    static const char *const captions[] = {KV_TR_NOOP("Working area, #"), KV_TR_NOOP("Average daily working area, #"),
+                                           KV_TR_NOOP("Production, #/hour"), KV_TR_NOOP("Production, #/hour (average daily)")};
     if (AreaType < 0 || AreaType > 3)
         return QStringLiteral("?");
     QString text = ResourceString(captions[AreaType]);

@@ -39,7 +39,7 @@ QString CleanFolder(const QString &Folder)
 TFrFindFile::TFrFindFile(QWidget *Owner, const QString &FileName, const QString &StartFolder)
     : TDialogMainBase(QStringLiteral("FrFindFile"), Owner), m_fileName(FileName), m_startFolder(StartFolder)
 {
-    setWindowTitle(QStringLiteral("Find file"));
+    setWindowTitle(ResourceString("Find file"));
     m_drive = new QComboBox(this);
     m_drive->setObjectName(QStringLiteral("DriveComboBox1"));
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
@@ -78,22 +78,22 @@ TFrFindFile::TFrFindFile(QWidget *Owner, const QString &FileName, const QString 
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *search = button("btSearch", QStringLiteral("Search"));
-    QPushButton *clear = button("btClear", QStringLiteral("Clear"));
-    m_open = button("btOpen", QStringLiteral("Open"));
+    QPushButton *search = button("btSearch", ResourceString("Search"));
+    QPushButton *clear = button("btClear", ResourceString("Clear"));
+    m_open = button("btOpen", ResourceString("Open"));
     QPushButton *cancel = button("btCancel", ResourceString("Cancelx"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Filename"), m_name);
-    form->addRow(QStringLiteral("Drive"), m_drive);
-    form->addRow(QStringLiteral("Directory"), m_directory);
+    form->addRow(ResourceString("Filename"), m_name);
+    form->addRow(ResourceString("Drive"), m_drive);
+    form->addRow(ResourceString("Directory"), m_directory);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {search, clear, m_open, cancel})
         buttons->addWidget(b);
     auto *grid = new QGridLayout(this);
     grid->addLayout(form, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Location"), this), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Search result"), this), 1, 1);
+    grid->addWidget(new QLabel(ResourceString("Location"), this), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Search result"), this), 1, 1);
     grid->addWidget(m_tree, 2, 0);
     grid->addWidget(m_results, 2, 1);
     grid->addLayout(buttons, 3, 0, 1, 2);

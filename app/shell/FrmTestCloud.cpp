@@ -2,6 +2,7 @@
 
 #include "app/shell/StdFunctions.h"
 #include "persistence/settings/SecretKeys.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -112,14 +113,14 @@ TTestCloudForm::TTestCloudForm(QWidget *Owner, TCloudServiceSettings Settings)
     QPushButton *close = button("btClose", QStringLiteral("Close"));
 
     auto *form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("Login to ZVR Cloud"), this));
-    form->addRow(QStringLiteral("Organization ID:"), m_organization);
-    form->addRow(QStringLiteral("Username:"), m_userName);
-    form->addRow(QStringLiteral("Password:"), m_password);
+    form->addRow(new QLabel(ResourceString("Login to ZVR Cloud"), this));
+    form->addRow(ResourceString("Organization ID:"), m_organization);
+    form->addRow(ResourceString("Username:"), m_userName);
+    form->addRow(ResourceString("Password:"), m_password);
     form->addRow(m_login);
-    form->addRow(QStringLiteral("Issued at:"), m_issuedAt);
-    form->addRow(QStringLiteral("Expires at:"), m_expiresAt);
-    form->addRow(QStringLiteral("LevelType:"), m_levelType);
+    form->addRow(ResourceString("Issued at:"), m_issuedAt);
+    form->addRow(ResourceString("Expires at:"), m_expiresAt);
+    form->addRow(ResourceString("LevelType:"), m_levelType);
     form->addRow(QStringLiteral("ParentID"), m_parentID);
     form->addRow(m_getLevels);
     form->addRow(close);

@@ -9,6 +9,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "persistence/settings/Version.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -74,7 +75,7 @@ QString FileVersionsText(const QString &Folder)
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QString text = QStringLiteral("Kalvora\t") + fileVersion(Folder, program) + QStringLiteral("\r\n\r\n");
-    text += QStringLiteral("Programfiles:\r\n");
+    text += ResourceString("Programfiles:") + QStringLiteral("\r\n");
     const TBinary programFiles[] = {
         {sharedLibrary(QStringLiteral("ZVRDatabase")), 1},          {sharedLibrary(QStringLiteral("ZVRProblemDomain")), 1},
         {PlatformLibraryName(QStringLiteral("KVCalendar.DLL")), 2}, {PlatformLibraryName(QStringLiteral("KVImport.DLL")), 2},
@@ -84,7 +85,7 @@ QString FileVersionsText(const QString &Folder)
     for (const TBinary &b : programFiles)
         text += b.File + QString(b.Tabs, QLatin1Char('\t')) + fileVersion(Folder, b.File) + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n");
-    text += QStringLiteral("Other programs:\r\n");
+    text += ResourceString("Other programs:") + QStringLiteral("\r\n");
     text += QStringLiteral("KvDBRepair\t\t") + fileVersion(Folder, QStringLiteral("KvDBRepair")) + QStringLiteral("\r\n");
     text += QStringLiteral("KVPolicyEditor\t") + fileVersion(Folder, QStringLiteral("KVPolicyEditor"));
     return text;
@@ -109,7 +110,7 @@ void TInformationForm::SetUpdateCheck(std::function<void()> Check) { updateCheck
 TInformationForm::TInformationForm(QWidget *Owner, int FirstPage, bool BeforeLogOn)
     : TDialogMainBase(QStringLiteral("InformationForm"), Owner)
 {
-    setWindowTitle(QStringLiteral("System Information"));
+    setWindowTitle(ResourceString("System Information"));
     auto *layout = new QVBoxLayout(this);
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages);
@@ -121,9 +122,9 @@ TInformationForm::TInformationForm(QWidget *Owner, int FirstPage, bool BeforeLog
     m_pages->addWidget(m_programPage);
 
     auto *buttons = new QHBoxLayout;
-    m_userButton = new QPushButton(QStringLiteral("User"), this);
+    m_userButton = new QPushButton(ResourceString("User"), this);
     m_userButton->setObjectName(QStringLiteral("User"));
-    m_programButton = new QPushButton(QStringLiteral("Program"), this);
+    m_programButton = new QPushButton(ResourceString("Program"), this);
     m_programButton->setObjectName(QStringLiteral("Program"));
     for (QPushButton *b : {m_userButton, m_programButton}) {
         b->setCheckable(true);
@@ -131,7 +132,7 @@ TInformationForm::TInformationForm(QWidget *Owner, int FirstPage, bool BeforeLog
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(ResourceString("&Close"), this);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -179,7 +180,7 @@ bool TInformationForm::eventFilter(QObject *Watched, QEvent *Event)
 void TInformationForm::fillUserPage(QWidget *Page)
 {
     auto *layout = new QVBoxLayout(Page);
-    auto *userBox = new QGroupBox(QStringLiteral("Current userdatabase information:"), Page);
+    auto *userBox = new QGroupBox(ResourceString("Current userdatabase information:"), Page);
     auto *form = new QFormLayout(userBox);
     TUser *user = nullptr;
     try {
@@ -187,22 +188,22 @@ void TInformationForm::fillUserPage(QWidget *Page)
     } catch (const Exception &) {
         user = nullptr;
     }
-    form->addRow(QStringLiteral("User ID:"), new QLabel(user ? QString::number(user->GetID()) : QString(), userBox));
-    form->addRow(QStringLiteral("Inits.:"), new QLabel(user ? user->GetInits() : QString(), userBox));
-    form->addRow(QStringLiteral("Name:"), new QLabel(user ? user->GetText() : QString(), userBox));
+    form->addRow(ResourceString("User ID:"), new QLabel(user ? QString::number(user->GetID()) : QString(), userBox));
+    form->addRow(ResourceString("Inits.:"), new QLabel(user ? user->GetInits() : QString(), userBox));
+    form->addRow(ResourceString("Name:"), new QLabel(user ? user->GetText() : QString(), userBox));
     auto *levels = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
     const QString levelName = user && levels ? levels->GetAccessLevelName(user->GetAccessLevel()) : QString();
-    form->addRow(QStringLiteral("Access level:"), new QLabel(levelName, userBox));
+    form->addRow(ResourceString("Access level:"), new QLabel(levelName, userBox));
     layout->addWidget(userBox);
 
-    auto *rightsBox = new QGroupBox(QStringLiteral("Access level information for current user:"), Page);
+    auto *rightsBox = new QGroupBox(ResourceString("Access level information for current user:"), Page);
     auto *grid = new QGridLayout(rightsBox);
-    const QStringList columns{QStringLiteral("Read/Write"), QStringLiteral("Read"), QStringLiteral("No access")};
+    const QStringList columns{ResourceString("Read/Write"), ResourceString("Read"), ResourceString("No access")};
     for (int c = 0; c < columns.size(); ++c)
         grid->addWidget(new QLabel(columns[c], rightsBox), 0, c + 1, Qt::AlignCenter);
-    const QStringList areas{QStringLiteral("Key Figures:"),        QStringLiteral("Model Data:"),    QStringLiteral("Level Data:"),
-                            QStringLiteral("Work Planning:"),      QStringLiteral("Economy:"),       QStringLiteral("Quality Inspection:"),
-                            QStringLiteral("CAD Drawing:"),        QStringLiteral("System Settings:"), QStringLiteral("Report Layouts:")};
+    const QStringList areas{ResourceString("Key Figures:"),        ResourceString("Model Data:"),    ResourceString("Level Data:"),
+                            ResourceString("Work Planning:"),      ResourceString("Economy:"),       ResourceString("Quality Inspection:"),
+                            ResourceString("CAD Drawing:"),        ResourceString("System Settings:"), ResourceString("Report Layouts:")};
     for (int a = 0; a < areas.size(); ++a) {
         grid->addWidget(new QLabel(areas[a], rightsBox), a + 1, 0);
         TAccessType access = TAccessType::atNo;
@@ -228,7 +229,7 @@ void TInformationForm::fillProgramPage(QWidget *Page)
     auto *layout = new QVBoxLayout(Page);
     auto *programBox = new QGroupBox(Page);
     auto *form = new QFormLayout(programBox);
-    form->addRow(QStringLiteral("Program location:"),
+    form->addRow(ResourceString("Program location:"),
                  locationField(QStringLiteral("ProgramLocation"), QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
     auto *versionRow = new QHBoxLayout;
     m_version = new QLabel(TVersion().GetFileVersion(), programBox);
@@ -237,24 +238,24 @@ void TInformationForm::fillProgramPage(QWidget *Page)
     m_version->installEventFilter(this);
     versionRow->addWidget(m_version);
     versionRow->addStretch();
-    m_updateButton = new QPushButton(QStringLiteral("Update"), programBox);
+    m_updateButton = new QPushButton(ResourceString("Update"), programBox);
     m_updateButton->setObjectName(QStringLiteral("Update"));
     connect(m_updateButton, &QPushButton::clicked, this, &TInformationForm::UpdateClicked);
     versionRow->addWidget(m_updateButton);
-    form->addRow(QStringLiteral("Version:"), versionRow);
+    form->addRow(ResourceString("Version:"), versionRow);
     layout->addWidget(programBox);
 
-    auto *dbBox = new QGroupBox(QStringLiteral("Current userdatabase information:"), Page);
+    auto *dbBox = new QGroupBox(ResourceString("Current userdatabase information:"), Page);
     auto *dbForm = new QFormLayout(dbBox);
-    dbForm->addRow(QStringLiteral("Current location:"),
+    dbForm->addRow(ResourceString("Current location:"),
                    locationField(QStringLiteral("UserDatabaseLocation"), collectorText(&ICollector::GetUserPath)));
     layout->addWidget(dbBox);
 
-    auto *historyBox = new QGroupBox(QStringLiteral("Update history:"), Page);
+    auto *historyBox = new QGroupBox(ResourceString("Update history:"), Page);
     auto *history = new QVBoxLayout(historyBox);
-    history->addWidget(new QLabel(QStringLiteral("Read about the new feautres on Brinlow's homepage.\r\nThese information will be updated frequently."),
+    history->addWidget(new QLabel(ResourceString("Read about the new feautres on Brinlow's homepage.\r\nThese information will be updated frequently."),
                                   historyBox));
-    auto *revision = new QPushButton(QStringLiteral("Show revision"), historyBox);
+    auto *revision = new QPushButton(ResourceString("Show revision"), historyBox);
     connect(revision, &QPushButton::clicked, this, [] {
         const QString page = InstallationSetting(QStringLiteral("RevisionPage"));
         if (!page.isEmpty())
@@ -263,23 +264,23 @@ void TInformationForm::fillProgramPage(QWidget *Page)
     history->addWidget(revision, 0, Qt::AlignLeft);
     layout->addWidget(historyBox);
 
-    auto *platformBox = new QGroupBox(QStringLiteral("Platform info:"), Page);
+    auto *platformBox = new QGroupBox(ResourceString("Platform info:"), Page);
     auto *platformForm = new QFormLayout(platformBox);
     // The operating system here has no Windows platform identifier; its version and name come from
     // the system information.
     platformForm->addRow(new QLabel(PlatformText(-1), platformBox));
-    platformForm->addRow(QStringLiteral("Version:"),
+    platformForm->addRow(ResourceString("Version:"),
                          new QLabel(QSysInfo::productVersion() + QStringLiteral(" (") + QSysInfo::kernelType() + QLatin1Char(' ')
                                         + QSysInfo::kernelVersion() + QLatin1Char(')'),
                                     platformBox));
-    platformForm->addRow(QStringLiteral("Info:"), new QLabel(QSysInfo::prettyProductName(), platformBox));
+    platformForm->addRow(ResourceString("Info:"), new QLabel(QSysInfo::prettyProductName(), platformBox));
     layout->addWidget(platformBox);
 
-    auto *otherBox = new QGroupBox(QStringLiteral("Other filepath information:"), Page);
+    auto *otherBox = new QGroupBox(ResourceString("Other filepath information:"), Page);
     auto *otherForm = new QFormLayout(otherBox);
-    otherForm->addRow(QStringLiteral("Template files location:"),
+    otherForm->addRow(ResourceString("Template files location:"),
                       locationField(QStringLiteral("TemplateLocation"), collectorText(&ICollector::GetUserTemplateFolder)));
-    otherForm->addRow(QStringLiteral("System files location:"),
+    otherForm->addRow(ResourceString("System files location:"),
                       locationField(QStringLiteral("SystemLocation"), collectorText(&ICollector::GetSystemSettingsFilePath)));
     layout->addWidget(otherBox);
     layout->addStretch();

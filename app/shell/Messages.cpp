@@ -157,7 +157,7 @@ void TMessages::showStatus(const QString &Text, int Target)
         else if (n == 0)
             bar->SetSimpleText(Text);
     } else if (Target == 3) {
-        const QString line = QStringLiteral("Status") + QStringLiteral(": ") + Text;
+        const QString line = ResourceString("Status: %1").arg(Text);
         if (n > 3)
             bar->SetPanelText(3, line);
         else if (n == 0)
@@ -204,76 +204,72 @@ void Box(const QString &Caption, const QString &Text, TMsgDlgType Type)
 
 void TMessages::NotImplemented()
 {
-    Box(QStringLiteral("Function call"), QStringLiteral("This feature is not implementet, yet !"), TMsgDlgType::mtInformation);
+    Box(ResourceString("Function call"), ResourceString("This feature is not implementet, yet !"), TMsgDlgType::mtInformation);
 }
 
 void TMessages::Impossible(const QString &Text)
 {
-    Box(QStringLiteral("Function call"), QStringLiteral("This should not be possible  (") + Text + QLatin1Char(')'),
+    Box(ResourceString("Function call"), ResourceString("This should not be possible  (%1)").arg(Text),
         TMsgDlgType::mtInformation);
 }
 
 void TMessages::EditModeOperationRefused()
 {
-    Box(QStringLiteral("Operation falure"), QStringLiteral("You can't execute this operation,\r\nwhen you are in edit mode!"),
+    Box(ResourceString("Operation falure"), ResourceString("You can't execute this operation,\r\nwhen you are in edit mode!"),
         TMsgDlgType::mtInformation);
 }
 
 void TMessages::KeyFigureConnectionsMissing()
 {
-    Box(QStringLiteral("WARNING"), QStringLiteral("Some of the connections between the customer and the key figures are missing!"),
+    Box(ResourceString("WARNING"), ResourceString("Some of the connections between the customer and the key figures are missing!"),
         TMsgDlgType::mtWarning);
 }
 
 void TMessages::PasswordMismatch()
 {
-    Box(QStringLiteral("Inconsistency Error !"),
-        QStringLiteral("Inconsistency between Password and Verification.  Please try again."), TMsgDlgType::mtError);
+    Box(ResourceString("Inconsistency Error !"),
+        ResourceString("Inconsistency between Password and Verification.  Please try again."), TMsgDlgType::mtError);
 }
 
 void TMessages::PasswordTooShort()
 {
-    Box(QStringLiteral("Length Error !"),
-        QStringLiteral("Password should have a minimum length of") + QLatin1Char(' ') + QStringLiteral("3")
-            + QStringLiteral(" characters.  Please try again."),
+    Box(ResourceString("Length Error !"),
+        ResourceString("Password should have a minimum length of %1 characters.  Please try again.").arg(3),
         TMsgDlgType::mtError);
 }
 
 void TMessages::PasswordWrong()
 {
-    Box(QStringLiteral("Password Error !"), QStringLiteral("This entered password is not correct.  Please try again."),
+    Box(ResourceString("Password Error !"), ResourceString("This entered password is not correct.  Please try again."),
         TMsgDlgType::mtError);
 }
 
 void TMessages::ShowNewUserDatabaseInfo()
 {
-    Box(QStringLiteral("New User-db"),
-        QStringLiteral("This is probably the first time you start this program,\r\nusing this user-database.\r\n"
-                       "If this is correct the user-id and password is probably\r\n\r\nUser-ID: 9999\r\nPassword: ")
-            + InstallationSetting(QStringLiteral("DefaultPassword")),
+    Box(ResourceString("New User-db"),
+        ResourceString("This is probably the first time you start this program,\r\nusing this user-database.\r\nIf this is correct the user-id and password is probably\r\n\r\nUser-ID: 9999\r\nPassword: %1")
+            .arg(InstallationSetting(QStringLiteral("DefaultPassword"))),
         TMsgDlgType::mtInformation);
 }
 
 void TMessages::ManualMissing(const QString &Path)
 {
-    Box(QStringLiteral("Missing file"),
-        QStringLiteral("The manual file is missing.\r\n\r\nPlease contact Brinlow.") + QStringLiteral("\r\n\r\n(") + Path
-            + QLatin1Char(')'),
+    Box(ResourceString("Missing file"),
+        ResourceString("The manual file is missing.\r\n\r\nPlease contact Brinlow.\r\n\r\n(%1)").arg(Path),
         TMsgDlgType::mtError);
 }
 
 void TMessages::QuickGuideMissing(const QString &Path)
 {
-    Box(QStringLiteral("Missing file"),
-        QStringLiteral("The \"quick guide\" file is missing.\r\n\r\nPlease contact Brinlow.") + QStringLiteral("\r\n\r\n(")
-            + Path + QLatin1Char(')'),
+    Box(ResourceString("Missing file"),
+        ResourceString("The \"quick guide\" file is missing.\r\n\r\nPlease contact Brinlow.\r\n\r\n(%1)").arg(Path),
         TMsgDlgType::mtError);
 }
 
 QString TMessages::GetIsEmptyText() { return ResourceString("<< The object do not exists! >>"); }
 QString TMessages::GetDoesNotExistText() { return ResourceString("<< None existing >>"); }
-QString TMessages::GetNoBasisSetText() { return QStringLiteral("<< No basisset assigned >>"); }
-QString TMessages::GetNoObjectSetText() { return QStringLiteral("<< No objectset assigned >>"); }
+QString TMessages::GetNoBasisSetText() { return ResourceString("<< No basisset assigned >>"); }
+QString TMessages::GetNoObjectSetText() { return ResourceString("<< No objectset assigned >>"); }
 
 void TMessages::ShowBalloon(QWidget *Control, const QString &Title, const QString &Text, bool AtLeft)
 {
@@ -287,14 +283,13 @@ void TMessages::ShowBalloon(QWidget *Control, const QString &Title, const QStrin
 
 void TMessages::NotAllowedBalloon(QWidget *Control, bool AtLeft)
 {
-    ShowBalloon(Control, QStringLiteral("STOP !"), QStringLiteral("User is NOT ALLOWED to make changes to data"), AtLeft);
+    ShowBalloon(Control, ResourceString("STOP !"), ResourceString("User is NOT ALLOWED to make changes to data"), AtLeft);
 }
 
 void TMessages::HelpNotImplementedBalloon(QWidget *Button)
 {
-    ShowBalloon(Button, QStringLiteral("Help"),
-                QStringLiteral("The Help features are not implementet in the program, yet\r\nPlease use the manual, "
-                               "provided from the main menu [Help] -> [Manual...]"),
+    ShowBalloon(Button, ResourceString("Help"),
+                ResourceString("The Help features are not implementet in the program, yet\r\nPlease use the manual, provided from the main menu [Help] -> [Manual...]"),
                 true);
 }
 

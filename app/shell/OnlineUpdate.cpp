@@ -11,6 +11,7 @@
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ constexpr qint64 kUpdaterCap = qint64(512) * 1024 * 1024;
 
 size_t discard(char *, size_t Size, size_t Count, void *) { return Size * Count; }
 
-const QString kNoConnection = QStringLiteral("Could not connect to web-server...");
+QString noConnection() { return ResourceString("Could not connect to web-server..."); }
 
 std::function<std::shared_ptr<IInternet>()> &internetSource()
 {
@@ -382,7 +383,7 @@ bool TUpdateFtp::Fetch(const QString &Name, const QString &Local, qint64 MaxSize
 
 TFrDownload::TFrDownload(QWidget *Owner) : TDialogMainBase(QStringLiteral("FrDownload"), Owner)
 {
-    setWindowTitle(QStringLiteral("Download"));
+    setWindowTitle(ResourceString("Download"));
     auto *layout = new QVBoxLayout(this);
     auto *lights = new QHBoxLayout;
     auto light = [&](const QString &name) {
@@ -392,9 +393,9 @@ TFrDownload::TFrDownload(QWidget *Owner) : TDialogMainBase(QStringLiteral("FrDow
         lights->addWidget(label);
         return label;
     };
-    m_connected = light(QStringLiteral("Connected"));
-    m_send = light(QStringLiteral("Send"));
-    m_receive = light(QStringLiteral("Recieve"));
+    m_connected = light(ResourceString("Connected"));
+    m_send = light(ResourceString("Send"));
+    m_receive = light(ResourceString("Recieve"));
     lights->addStretch();
     m_animation = new QLabel(QStringLiteral("\u21c4"), this);
     m_animation->setObjectName(QStringLiteral("Animation"));
@@ -418,11 +419,11 @@ TFrDownload::TFrDownload(QWidget *Owner) : TDialogMainBase(QStringLiteral("FrDow
         buttons->addWidget(b);
         return b;
     };
-    m_download = button(QStringLiteral("Download"), QStringLiteral("Download"));
-    m_abort = button(QStringLiteral("Abort"), QStringLiteral("Abort"));
+    m_download = button(ResourceString("Download"), QStringLiteral("Download"));
+    m_abort = button(ResourceString("Abort"), QStringLiteral("Abort"));
     buttons->addStretch();
-    m_help = button(QStringLiteral("&Help"), QStringLiteral("Help"));
-    m_close = button(QStringLiteral("&Close"), QStringLiteral("Close"));
+    m_help = button(ResourceString("&Help"), QStringLiteral("Help"));
+    m_close = button(ResourceString("&Close"), QStringLiteral("Close"));
     layout->addLayout(buttons);
     connect(m_download, &QPushButton::clicked, this, [this] { Download(); });
     connect(m_abort, &QPushButton::clicked, this, [this] { AbortTransfer(); });
@@ -499,12 +500,12 @@ void TFrDownload::work(qint64 Received)
     m_progress->setValue(int(qMin<qint64>(Received, m_progress->maximum())));
     m_animation->show();
     const qint64 maximum = m_progress->maximum();
-    m_line1->setText(QStringLiteral("%1 bytes received out of %2").arg(Received).arg(maximum));
+    m_line1->setText(ResourceString("%1 bytes received out of %2").arg(Received).arg(maximum));
     if (m_timed) {
         const qint64 elapsed = m_started.elapsed();
         const qint64 total = Received > 0 ? elapsed * maximum / Received : 0;
-        m_line2->setText(m_timingCaption + QStringLiteral("    Estimated time: ") + timeOfDay(total)
-                         + QStringLiteral("    Remaining time: ") + timeOfDay(total - elapsed));
+        m_line2->setText(ResourceString("%1    Estimated time: %2    Remaining time: %3")
+                             .arg(m_timingCaption, timeOfDay(total), timeOfDay(total - elapsed)));
     }
     if (OnProgress)
         OnProgress();
@@ -590,21 +591,19 @@ bool TFrDownload::CheckRelease(bool Ask)
         m_release = local.isEmpty() ? TReleaseEntry() : ReadReleaseEntry(local);
         const int compared = TVersion().Compare(m_release.Version);
         if (compared == 0) {
-            log(QStringLiteral("You have the latest released version of the program installed!"));
+            log(ResourceString("You have the latest released version of the program installed!"));
         } else if (compared < 0) {
-            log(QStringLiteral("You have a newer version of the program installed!"));
+            log(ResourceString("You have a newer version of the program installed!"));
         } else {
-            log(QStringLiteral("There is a new version of the program to download!"));
+            log(ResourceString("There is a new version of the program to download!"));
             if (m_release.Discontinued) {
                 if (Ask)
-                    MessageDlg(QStringLiteral("The version is discontinued.\r\n\r\nThis version of Kalvora is no longer "
-                                              "available for download.\r\n\r\nPlease contact Brinlow."),
+                    MessageDlg(ResourceString("The version is discontinued.\r\n\r\nThis version of Kalvora is no longer available for download.\r\n\r\nPlease contact Brinlow."),
                                TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
                 result = !Ask;
             } else if (Ask) {
                 result = AskDownload ? AskDownload(m_release.Version) : [&] {
-                    TFrDownloadAsk ask(QStringLiteral("A new version of Kalvora is available: %1\r\n\r\n"
-                                                      "Do you want to download it now?")
+                    TFrDownloadAsk ask(ResourceString("A new version of Kalvora is available: %1\r\n\r\nDo you want to download it now?")
                                            .arg(m_release.Version),
                                        this);
                     return ask.exec() == QDialog::Accepted;
@@ -642,11 +641,11 @@ void TFrDownload::RunCheck()
     m_updateAvailable = false;
     setBusy(true);
     m_abort->setEnabled(false);
-    log(QStringLiteral("Checking website for updates.  Please wait..."));
+    log(ResourceString("Checking website for updates.  Please wait..."));
     if (!CanConnect()) {
-        log(kNoConnection);
+        log(noConnection());
     } else {
-        log(QStringLiteral("Connected"));
+        log(ResourceString("Connected"));
         m_updateAvailable = CheckOnServer();
     }
     resetProgress();
@@ -666,19 +665,19 @@ void TFrDownload::Download()
     TOverrideCursor cursor(Qt::BusyCursor);
     bool fetched = false;
     if (!connectToServer()) {
-        log(kNoConnection);
+        log(noConnection());
     } else {
-        log(QStringLiteral("Connected"));
-        log(QStringLiteral("Downloading file: VersionInfo.INI..."));
+        log(ResourceString("Connected"));
+        log(ResourceString("Downloading file: %1...").arg(QStringLiteral("VersionInfo.INI")));
         if (!DownloadReleaseInfo()) {
-            appendToLastLine(QStringLiteral(" FAILED !!!"));
+            appendToLastLine(QLatin1Char(' ') + ResourceString("FAILED !!!"));
         } else {
             appendToLastLine(QStringLiteral(" OK"));
             if (CheckRelease(true)) {
                 m_timed = true;
-                m_timingCaption = QStringLiteral("Downloading file 1 of 1 ...");
+                m_timingCaption = ResourceString("Downloading file %1 of %2 ...").arg(1).arg(1);
                 m_started.start();
-                log(QStringLiteral("Downloading file: ZVRUpdate.exe..."));
+                log(ResourceString("Downloading file: %1...").arg(QStringLiteral("ZVRUpdate.exe")));
                 const QString local = UpdaterFileName();
                 fetched = fetch(m_release.Filename, local, kUpdaterCap);
                 // The updater runs only as the release file, whose signature held, describes it.
@@ -688,20 +687,19 @@ void TFrDownload::Download()
                     fetched = QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 else
                     QFile::remove(local);
-                appendToLastLine(fetched ? QStringLiteral(" OK") : QStringLiteral(" FAILED !!!"));
+                appendToLastLine(fetched ? QStringLiteral(" OK") : QLatin1Char(' ') + ResourceString("FAILED !!!"));
             }
         }
         m_ftp.Disconnect();
         m_connected->setEnabled(false);
-        log(QStringLiteral("Disconnected"));
+        log(ResourceString("Disconnected"));
     }
-    log(fetched ? QStringLiteral("Download OK") : QStringLiteral("Download NOT OK"));
+    log(fetched ? ResourceString("Download OK") : ResourceString("Download NOT OK"));
     m_timed = false;
     resetProgress();
     if (fetched
-        && MessageDlg(QStringLiteral("Update has been downloaded.\r\n\r\nDo you want to update now?\r\n\r\n"
-                                     "Remember that the program is currently installed on\r\n")
-                          + QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')),
+        && MessageDlg(ResourceString("Update has been downloaded.\r\n\r\nDo you want to update now?\r\n\r\nRemember that the program is currently installed on\r\n%1")
+                          .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'))),
                       TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
             == TModalResult::mrYes) {
         if (StdFunctions().RunUpdater(UpdaterFileName()))
@@ -716,19 +714,19 @@ void TFrDownload::Download()
 TFrDownloadAsk::TFrDownloadAsk(const QString &Question, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("FrDownloadAsk"), Owner)
 {
-    setWindowTitle(QStringLiteral("Download?"));
+    setWindowTitle(ResourceString("Download?"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Information:"), this));
+    layout->addWidget(new QLabel(ResourceString("Information:"), this));
     auto *question = new QLabel(Question, this);
     question->setObjectName(QStringLiteral("Question"));
     question->setWordWrap(true);
     layout->addWidget(question);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *yes = new QPushButton(QStringLiteral("&Yes"), this);
-    auto *no = new QPushButton(QStringLiteral("&No"), this);
+    auto *yes = new QPushButton(ResourceString("&Yes"), this);
+    auto *no = new QPushButton(ResourceString("&No"), this);
     if (TestingPhase()) {
-        auto *connectButton = new QPushButton(QStringLiteral("Connect"), this); // shown in the test phase only; does nothing
+        auto *connectButton = new QPushButton(ResourceString("Connect"), this); // shown in the test phase only; does nothing
         connectButton->setObjectName(QStringLiteral("Connect"));
         buttons->addWidget(connectButton);
     }
@@ -776,19 +774,17 @@ bool CheckForProgramUpdate(QWidget *Owner)
             found = window.CheckOnServer();
     }
     if (!connected) {
-        MessageDlg(QStringLiteral("Could not connect to web-server, while attempting to look for updates.\r\nPlease switch "
-                                  "off automatic look for updates in system settings, if this continues on every program "
-                                  "start."),
+        MessageDlg(ResourceString("Could not connect to web-server, while attempting to look for updates.\r\nPlease switch off automatic look for updates in system settings, if this continues on every program start."),
                    TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         return false;
     }
     if (found) {
-        if (MessageDlg(QStringLiteral("Program-update is available.\r\n\r\nUpdate now?"), TMsgDlgType::mtConfirmation,
+        if (MessageDlg(ResourceString("Program-update is available.\r\n\r\nUpdate now?"), TMsgDlgType::mtConfirmation,
                        TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
             == TModalResult::mrYes)
             window.exec();
     } else {
-        MessageDlg(QStringLiteral("No new program-update available!"), TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        MessageDlg(ResourceString("No new program-update available!"), TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
     }
     return found;
 }

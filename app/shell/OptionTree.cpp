@@ -1,4 +1,5 @@
 #include "app/shell/OptionTree.h"
+#include "platform/rtl/Translate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ std::vector<QTreeWidgetItem *> BuildOptionTree(QTreeWidget *Tree, std::span<cons
     for (std::size_t i = 0; i < Nodes.size(); ++i) {
         const TOptionNode &node = Nodes[i];
         auto *item = node.Parent < 0 ? new QTreeWidgetItem(Tree) : new QTreeWidgetItem(items[std::size_t(node.Parent)]);
-        item->setText(0, QString::fromLatin1(node.Text));
+        item->setText(0, ResourceString(node.Text));
         item->setData(0, Qt::UserRole, int(i));
         items.push_back(item);
     }
@@ -34,7 +35,7 @@ std::vector<QTreeWidgetItem *> BuildOptionTree(QTreeWidget *Tree, std::span<cons
         Item->treeWidget()->scrollToItem(Item);
         Pages->setCurrentIndex(page);
         if (Header)
-            Header->setText(QString::fromLatin1(Nodes[std::size_t(page)].Caption));
+            Header->setText(ResourceString(Nodes[std::size_t(page)].Caption));
     });
     QObject::connect(Tree, &QTreeWidget::itemEntered, Tree, [Nodes, Tree](QTreeWidgetItem *Item) {
         Tree->setToolTip(OptionNodeHint(Nodes, Item ? Item->data(0, Qt::UserRole).toInt() : -1));
@@ -49,7 +50,7 @@ QString OptionsImportErrorText()
 
 QString OptionNodeHint(std::span<const TOptionNode> Nodes, int Node)
 {
-    return Node >= 0 && std::size_t(Node) < Nodes.size() ? QString::fromLatin1(Nodes[std::size_t(Node)].Hint)
+    return Node >= 0 && std::size_t(Node) < Nodes.size() ? ResourceString(Nodes[std::size_t(Node)].Hint)
                                                          : QStringLiteral("Select an option node.....");
 }
 
@@ -91,9 +92,9 @@ TOptionTreeDialog::TOptionTreeDialog(const QString &Name, std::span<const TOptio
     m_tree->setItemsExpandable(false);
     m_tree->setToolTip(OptionNodeHint(Nodes, -1));
     for (std::size_t i = 0; i < Nodes.size(); ++i) {
-        auto *item = new QTreeWidgetItem(m_tree, {QLatin1String(Nodes[i].Text)});
+        auto *item = new QTreeWidgetItem(m_tree, {ResourceString(Nodes[i].Text)});
         item->setData(0, Qt::UserRole, int(i));
-        item->setToolTip(0, QString::fromLatin1(Nodes[i].Hint));
+        item->setToolTip(0, ResourceString(Nodes[i].Hint));
         m_nodes.push_back(item);
     }
     QObject::connect(m_tree, &QTreeWidget::currentItemChanged, m_pages, [this](QTreeWidgetItem *Item) {

@@ -13,6 +13,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,19 +41,19 @@ TStartupForm::TStartupForm(int ConnectionType, bool AutomaticLogIn, bool NoBlend
     title->setFont(big);
     auto *version = new QLabel(QCoreApplication::applicationVersion(), this);
     version->setGeometry(40, 75, 340, 20);
-    m_paradox = new QLabel(QStringLiteral("Paradox"), this);
+    m_paradox = new QLabel(ResourceString("Paradox"), this);
     m_paradox->setObjectName(QStringLiteral("imgParadox"));
     m_paradox->setGeometry(300, 100, 100, 20);
-    m_sqlServer = new QLabel(QStringLiteral("SQL Server"), this);
+    m_sqlServer = new QLabel(ResourceString("SQL Server"), this);
     m_sqlServer->setObjectName(QStringLiteral("imgSQLServer"));
     m_sqlServer->setGeometry(300, 100, 100, 20);
     m_paradox->setVisible(ConnectionType == 1);
     m_sqlServer->setVisible(ConnectionType == 2);
-    m_autoLogIn = new QLabel(QStringLiteral("Automatic log-in activated..."), this);
+    m_autoLogIn = new QLabel(ResourceString("Automatic log-in activated..."), this);
     m_autoLogIn->setObjectName(QStringLiteral("lbAutoLogIn"));
     m_autoLogIn->setGeometry(110, 170, 300, 20);
     m_autoLogIn->setVisible(AutomaticLogIn);
-    m_status = new QLabel(QStringLiteral("Status..........."), this);
+    m_status = new QLabel(ResourceString("Status..........."), this);
     m_status->setObjectName(QStringLiteral("lbStatus"));
     m_status->setGeometry(110, 195, 300, 20);
     m_gauge = new QProgressBar(this);
@@ -92,7 +93,7 @@ void TStartupForm::showEvent(QShowEvent *Event)
         FormBlendIn(this, m_noBlend || noOpacity);
         ShowStatus(QString());
     } catch (const std::exception &error) {
-        MessageDlgCaption(QStringLiteral("Error"), QString::fromUtf8(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error"), QString::fromUtf8(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         QCoreApplication::exit(0);
     }
 }
@@ -302,8 +303,8 @@ int RunStartup(TStartupParts &Parts)
     Wait(Parts.InstanceWaitMs);
     Parts.AlreadyRunning = another;
     if (another) {
-        MessageDlgCaption(QStringLiteral("Warning"),
-                          QStringLiteral("The program is already running.\r\nIt is only possible to run the program in one instance."),
+        MessageDlgCaption(ResourceString("Warning"),
+                          ResourceString("The program is already running.\r\nIt is only possible to run the program in one instance."),
                           TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return 0;
     }

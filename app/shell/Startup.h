@@ -4,6 +4,7 @@
 // with its gauge, the message loop, and after it the restart or the repair tool.
 
 #include "domain/vocabulary/StateEnums.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLockFile>
 #include <QProgressBar>
@@ -114,12 +115,12 @@ struct TToolLanguage {
     TLanguageIDType Language;
 };
 inline constexpr TToolLanguage ToolLanguages[] = {
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Danish"), TLanguageIDType::ltDanish},
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Swedish"), TLanguageIDType::ltSwedish},
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Norwegian"), TLanguageIDType::ltNorwegian},
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&English"), TLanguageIDType::ltEnglish},
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&German"), TLanguageIDType::ltGerman},
-    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Portuguese"), TLanguageIDType::ltPortuguese}};
+    {KV_TR_NOOP("&Danish"), TLanguageIDType::ltDanish},
+    {KV_TR_NOOP("&Swedish"), TLanguageIDType::ltSwedish},
+    {KV_TR_NOOP("&Norwegian"), TLanguageIDType::ltNorwegian},
+    {KV_TR_NOOP("&English"), TLanguageIDType::ltEnglish},
+    {KV_TR_NOOP("&German"), TLanguageIDType::ltGerman},
+    {KV_TR_NOOP("&Portuguese"), TLanguageIDType::ltPortuguese}};
 // Removes the catalogues InstallTranslation installed: resource texts read as their sources again.
 void RemoveTranslations();
 

@@ -80,11 +80,11 @@ double TCalc::RoundByType(TRoundType Type, double Value)
 
 namespace {
 
-constexpr const char *ObjectTypeNames[] = {"All types", "Inventory", "Floor_x", "Wall", "Ceiling",
-                                           "Supplementary Time", "Window", "Outdoor"};
-constexpr const char *WorkTypeNames[] = {"All types", "Cleaning", "Technical", "Service", "Window cleaning",
-                                         "Outdoor work", "Machine", "Inspection_Cleaning", "Quality inspection",
-                                         "Other work, type 1", "Other work, type 2", "Other work, type 3"};
+constexpr const char *ObjectTypeNames[] = {KV_TR_NOOP("All types"), KV_TR_NOOP("Inventory"), "Floor_x", KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                           KV_TR_NOOP("Supplementary Time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
+constexpr const char *WorkTypeNames[] = {KV_TR_NOOP("All types"), KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Technical"), KV_TR_NOOP("Service"), KV_TR_NOOP("Window cleaning"),
+                                         KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"), "Inspection_Cleaning", KV_TR_NOOP("Quality inspection"),
+                                         KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other work, type 3")};
 constexpr const char *WorkTypeShortNames[] = {
     "_WTShort_All types", "_WTShort_Cleaning", "_WTShort_Technical", "_WTShort_Service",
     "_WTShort_Window cleaning", "_WTShort_Outdoor work", "_WTShort_Machine", "_WTShort_Inspection",
@@ -467,10 +467,10 @@ TStdFunctions::TGridBoxObject TStdFunctions::GetOrCreateGridBoxObject(components
 
 QString TStdFunctions::GetLevelTypeName(TLevelType LevelType)
 {
-    static constexpr const char *names[] = {"Country", "Region", "Branch", "Customer Group", "Customer",
-                                            "Customer Part", "Building Group", "Building", "Building Part",
-                                            "Floor Group", "Floor", "Floor Part", "Space Group", "Space",
-                                            "Space Part"};
+    static constexpr const char *names[] = {KV_TR_NOOP("Country"), KV_TR_NOOP("Region"), KV_TR_NOOP("Branch"), KV_TR_NOOP("Customer Group"), KV_TR_NOOP("Customer"),
+                                            KV_TR_NOOP("Customer Part"), KV_TR_NOOP("Building Group"), KV_TR_NOOP("Building"), KV_TR_NOOP("Building Part"),
+                                            KV_TR_NOOP("Floor Group"), KV_TR_NOOP("Floor"), KV_TR_NOOP("Floor Part"), KV_TR_NOOP("Space Group"), KV_TR_NOOP("Space"),
+                                            KV_TR_NOOP("Space Part")};
     const int t = int(LevelType);
     if (t < 1 || t > 15)
         return QStringLiteral("Error!!!");
@@ -501,17 +501,17 @@ QString TStdFunctions::GetPeriodTypeName(TCustomer *Customer, TPeriodType Period
     }
     if (text.isEmpty()) {
         if (family2)
-            text = QStringLiteral("Period 2");
+            text = ResourceString("Period 2");
         else if (family3)
-            text = QStringLiteral("Period 3");
+            text = ResourceString("Period 3");
         else if (t == 7)
-            text = QStringLiteral("Periodic 1");
+            text = ResourceString("Periodic 1");
         else if (t == 8)
-            text = QStringLiteral("Periodic 2");
+            text = ResourceString("Periodic 2");
         else if (t == 9)
-            text = QStringLiteral("Spring cleaning");
+            text = ResourceString("Spring cleaning");
         else if (family1)
-            text = QStringLiteral("Period 1");
+            text = ResourceString("Period 1");
     }
     const bool trim = t == 2 || t == 4 || t == 6 || (t >= 10 && t <= 30);
     if (!Plain && trim) {
@@ -659,10 +659,10 @@ void TStdFunctions::FillShowTimeAsNames(QStringList &Strings)
 
 QString TStdFunctions::GetShowTimeAsName(int Step)
 {
-    static constexpr const char *names[] = {"Average daily time", "Time per week",    "Time per 2 weeks",
-                                            "Time per 3 weeks",   "Time per 4 weeks", "Time per month",
-                                            "Time per quarter year", "Time per half year", "Time per year",
-                                            "Time per period"};
+    static constexpr const char *names[] = {KV_TR_NOOP("Average daily time"), KV_TR_NOOP("Time per week"),    KV_TR_NOOP("Time per 2 weeks"),
+                                            KV_TR_NOOP("Time per 3 weeks"),   KV_TR_NOOP("Time per 4 weeks"), KV_TR_NOOP("Time per month"),
+                                            KV_TR_NOOP("Time per quarter year"), KV_TR_NOOP("Time per half year"), KV_TR_NOOP("Time per year"),
+                                            KV_TR_NOOP("Time per period")};
     if (Step < 0 || Step > 9)
         return QStringLiteral("??");
     return ResourceString(names[Step]);

@@ -1,6 +1,7 @@
 #include "app/shell/SyncroSettings.h"
 
 #include "persistence/data/SQLSelector.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -21,17 +22,17 @@ namespace kv {
 TFormSyncroSettings::TFormSyncroSettings(const QString &UserDatabase, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("FormSyncroSettings"), Owner), m_userDatabase(UserDatabase)
 {
-    setWindowTitle(QStringLiteral("Syncronization Settings"));
+    setWindowTitle(ResourceString("Syncronization Settings"));
     setWindowFlag(Qt::Tool);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Method and placement of syncronization data"), this));
+    layout->addWidget(new QLabel(ResourceString("Method and placement of syncronization data"), this));
 
-    auto *group = new QGroupBox(QStringLiteral("Syncronization method"), this);
+    auto *group = new QGroupBox(ResourceString("Syncronization method"), this);
     auto *groupLayout = new QVBoxLayout(group);
     m_settingsType = new QButtonGroup(this);
-    const QStringList items{QStringLiteral("Disabled, no syncronization"),
-                            QStringLiteral("XML-file, placed in directory with access from all users of Kalvora"),
-                            QStringLiteral("ZVRNotifyer, xxxxxx")};
+    const QStringList items{ResourceString("Disabled, no syncronization"),
+                            ResourceString("XML-file, placed in directory with access from all users of Kalvora"),
+                            ResourceString("ZVRNotifyer, xxxxxx")};
     for (int i = 0; i < items.size(); ++i) {
         auto *radio = new QRadioButton(items[i], group);
         m_settingsType->addButton(radio, i);
@@ -58,10 +59,10 @@ TFormSyncroSettings::TFormSyncroSettings(const QString &UserDatabase, QWidget *O
     layout->addWidget(m_dbStatus);
 
     auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(ResourceString("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_help = new QPushButton(QStringLiteral("Help"), this);
+    m_cancel = new QPushButton(ResourceString("Cancel"), this);
+    m_help = new QPushButton(ResourceString("Help"), this);
     m_help->hide();
     buttons->addStretch();
     buttons->addWidget(m_ok);

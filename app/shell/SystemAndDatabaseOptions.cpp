@@ -42,15 +42,15 @@ namespace {
 int s_rememberedNode = 0;
 
 const std::array<TOptionNode, TSystemAndDatabaseOptionsForm::PageCount> Nodes{{
-    {"System options", "System options", "System Options.........", -1},
-    {"Digitizer settings", "Digitizer settings", "System Options - Digitizer Settings.......", 0},
-    {"Other", "Other", "System Options - Other.........", 0},
-    {"Database options", "Database options", "Database Options.........", -1},
-    {"Contact Types", "Contact Types", "Database Options - Contacts.........", 3},
-    {"Symbol layers", "Symbol layers", "Database Options - Symbol Layers.........", 3},
-    {"ISO codes", "ISO codes", "Database Options - ISO codes.........", 3},
-    {"Furnish levels", "Furnish levels", "Database Options - Furnish levels.........", 3},
-    {"Runtime settings", "Runtime settings", "Runtime settings.........", -1},
+    {KV_TR_NOOP("System options"), KV_TR_NOOP("System options"), KV_TR_NOOP("System Options........."), -1},
+    {KV_TR_NOOP("Digitizer settings"), KV_TR_NOOP("Digitizer settings"), KV_TR_NOOP("System Options - Digitizer Settings......."), 0},
+    {KV_TR_NOOP("Other"), KV_TR_NOOP("Other"), KV_TR_NOOP("System Options - Other........."), 0},
+    {KV_TR_NOOP("Database options"), KV_TR_NOOP("Database options"), KV_TR_NOOP("Database Options........."), -1},
+    {KV_TR_NOOP("Contact Types"), KV_TR_NOOP("Contact Types"), KV_TR_NOOP("Database Options - Contacts........."), 3},
+    {KV_TR_NOOP("Symbol layers"), KV_TR_NOOP("Symbol layers"), KV_TR_NOOP("Database Options - Symbol Layers........."), 3},
+    {KV_TR_NOOP("ISO codes"), KV_TR_NOOP("ISO codes"), KV_TR_NOOP("Database Options - ISO codes........."), 3},
+    {KV_TR_NOOP("Furnish levels"), KV_TR_NOOP("Furnish levels"), KV_TR_NOOP("Database Options - Furnish levels........."), 3},
+    {KV_TR_NOOP("Runtime settings"), KV_TR_NOOP("Runtime settings"), KV_TR_NOOP("Runtime settings........."), -1},
 }};
 
 const QString OptFilter = QStringLiteral("System options (Kalvora) (*.opt);;All files (*.*)");
@@ -98,22 +98,22 @@ bool exportTo(const TSettings *Settings, const QString &FileName)
 std::pair<QString, QString> UpdateSearchTexts(TDateTime LastAutoDate, TDateTime Now, int Days, bool LookForUpdates)
 {
     const double d = std::trunc(LastAutoDate), t = std::trunc(Now);
-    QString last = QStringLiteral("Last search:\t");
+    QString last;
     if (d == t)
-        last += QStringLiteral("Today");
+        last = ResourceString("Last search:\tToday");
     else if (d + 1 == t)
-        last += QStringLiteral("Yesterday");
+        last = ResourceString("Last search:\tYesterday");
     else
-        last += QString::number(qint64(t - d)) + QStringLiteral(" days ago");
-    QString next = QStringLiteral("Next search:\t");
+        last = ResourceString("Last search:\t%1 days ago").arg(qint64(t - d));
+    QString next;
     if (!LookForUpdates)
-        next += QStringLiteral("Never");
+        next = ResourceString("Next search:\tNever");
     else if (d + Days == t + 1)
-        next += QStringLiteral("Tomorrow");
+        next = ResourceString("Next search:\tTomorrow");
     else if (Now <= LastAutoDate + Days)
-        next += DateToStr(LastAutoDate + Days);
+        next = ResourceString("Next search:\t%1").arg(DateToStr(LastAutoDate + Days));
     else
-        next += QStringLiteral("At next pgm.start");
+        next = ResourceString("Next search:\tAt next pgm.start");
     return {last, next};
 }
 
@@ -144,14 +144,14 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
     : TOptionTreeDialog(QStringLiteral("SystemAndDatabaseOptionsForm"), Nodes, {&RememberedPage, &SetRememberedPage}, Owner),
       m_services(std::move(Services))
 {
-    setWindowTitle(QStringLiteral("System & Database Options"));
+    setWindowTitle(ResourceString("System & Database Options"));
     if (!m_services.Now)
         m_services.Now = [] { return kv::Now(); };
     if (!m_services.ConfirmDelete)
         m_services.ConfirmDelete = [] {
             TPrompt prompt;
             prompt.Caption = QStringLiteral("DELETING");
-            prompt.Text = QStringLiteral("Are you sure that you want to delete this digitizer profile?");
+            prompt.Text = ResourceString("Are you sure that you want to delete this digitizer profile?");
             prompt.Type = TMsgDlgType::mtConfirmation;
             prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
             prompt.DefaultButton = TMsgDlgBtn::mbNo;
@@ -160,7 +160,7 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
 
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TSystemAndDatabaseOptionsForm::showTreeMenu);
 
-    m_save = new QPushButton(QStringLiteral("Save   "), this);
+    m_save = new QPushButton(ResourceString("Save   "), this);
     m_save->setDefault(true);
     auto *cancel = new QPushButton(ResourceString("Cancelx"), this);
     connect(m_save, &QPushButton::clicked, this, &TSystemAndDatabaseOptionsForm::Save);
@@ -307,17 +307,17 @@ void TSystemAndDatabaseOptionsForm::showTreeMenu(const QPoint &At)
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             Run(dialog.selectedFiles().first());
     };
-    menu.addAction(QStringLiteral("Import System Options..."), this, [=, this] {
-        open(QStringLiteral("Import system options"), [this](const QString &F) { return ImportSystemOptions(F); });
+    menu.addAction(ResourceString("Import System Options..."), this, [=, this] {
+        open(ResourceString("Import system options"), [this](const QString &F) { return ImportSystemOptions(F); });
     });
-    menu.addAction(QStringLiteral("Export System Options..."), this, [=, this] {
-        save(QStringLiteral("Export system options"), [this](const QString &F) { return ExportSystemOptions(F); });
+    menu.addAction(ResourceString("Export System Options..."), this, [=, this] {
+        save(ResourceString("Export system options"), [this](const QString &F) { return ExportSystemOptions(F); });
     });
-    menu.addAction(QStringLiteral("Import Database Options..."), this, [=, this] {
-        open(QStringLiteral("Import database options"), [this](const QString &F) { return ImportDatabaseOptions(F); });
+    menu.addAction(ResourceString("Import Database Options..."), this, [=, this] {
+        open(ResourceString("Import database options"), [this](const QString &F) { return ImportDatabaseOptions(F); });
     });
-    menu.addAction(QStringLiteral("Export Database Options..."), this, [=, this] {
-        save(QStringLiteral("Export database options"), [this](const QString &F) { return ExportDatabaseOptions(F); });
+    menu.addAction(ResourceString("Export Database Options..."), this, [=, this] {
+        save(ResourceString("Export database options"), [this](const QString &F) { return ExportDatabaseOptions(F); });
     });
     menu.exec(m_tree->viewport()->mapToGlobal(At));
 }

@@ -9,6 +9,7 @@
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/LocalSettings.h"
 #include "persistence/settings/SystemSettings.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,21 +37,21 @@ using TSwitch = bool TTemporaryBehaviours::*;
 const std::array<std::pair<const char *, TSwitch>, 15> &Switches()
 {
     static const std::array<std::pair<const char *, TSwitch>, 15> table{{
-    {"Set data on level while selecting a service profile.", &TTemporaryBehaviours::SetDataOnLevelFromServiceProfile},
-    {"Set data on level while selecting a basismodel.", &TTemporaryBehaviours::SetDataOnLevelFromBasisModel},
-    {"Set/change name.", &TTemporaryBehaviours::SetName},
-    {"Set/change shortname.", &TTemporaryBehaviours::SetShortName},
-    {"Set floortype and methods (on new levels)", &TTemporaryBehaviours::SetFloorTypeAndMethods},
-    {"Set/change furnish level", &TTemporaryBehaviours::SetFurnishLevel},
-    {"Set/change serviceprofile id.", &TTemporaryBehaviours::SetServiceProfileID},
-    {"Set/change quality profile.", &TTemporaryBehaviours::SetQualityProfile},
-    {"Set/change programcodes.", &TTemporaryBehaviours::SetProgramCodes},
-    {"Set/change frequency profiles.", &TTemporaryBehaviours::SetFrequencyProfiles},
-    {"Set/change hygienic roomtype.", &TTemporaryBehaviours::SetHygienicRoomType},
-    {"Set/change NIR hygiene profiles.", &TTemporaryBehaviours::SetNIRHygieneProfiles},
-    {"Set/change parameter values.", &TTemporaryBehaviours::SetParameterValues},
-    {"Set/change window parameter values.", &TTemporaryBehaviours::SetWindowParameterValues},
-    {"Calculate level when changed and saved.", &TTemporaryBehaviours::CalculateLevelWhenChanged},
+    {KV_TR_NOOP("Set data on level while selecting a service profile."), &TTemporaryBehaviours::SetDataOnLevelFromServiceProfile},
+    {KV_TR_NOOP("Set data on level while selecting a basismodel."), &TTemporaryBehaviours::SetDataOnLevelFromBasisModel},
+    {KV_TR_NOOP("Set/change name."), &TTemporaryBehaviours::SetName},
+    {KV_TR_NOOP("Set/change shortname."), &TTemporaryBehaviours::SetShortName},
+    {KV_TR_NOOP("Set floortype and methods (on new levels)"), &TTemporaryBehaviours::SetFloorTypeAndMethods},
+    {KV_TR_NOOP("Set/change furnish level"), &TTemporaryBehaviours::SetFurnishLevel},
+    {KV_TR_NOOP("Set/change serviceprofile id."), &TTemporaryBehaviours::SetServiceProfileID},
+    {KV_TR_NOOP("Set/change quality profile."), &TTemporaryBehaviours::SetQualityProfile},
+    {KV_TR_NOOP("Set/change programcodes."), &TTemporaryBehaviours::SetProgramCodes},
+    {KV_TR_NOOP("Set/change frequency profiles."), &TTemporaryBehaviours::SetFrequencyProfiles},
+    {KV_TR_NOOP("Set/change hygienic roomtype."), &TTemporaryBehaviours::SetHygienicRoomType},
+    {KV_TR_NOOP("Set/change NIR hygiene profiles."), &TTemporaryBehaviours::SetNIRHygieneProfiles},
+    {KV_TR_NOOP("Set/change parameter values."), &TTemporaryBehaviours::SetParameterValues},
+    {KV_TR_NOOP("Set/change window parameter values."), &TTemporaryBehaviours::SetWindowParameterValues},
+    {KV_TR_NOOP("Calculate level when changed and saved."), &TTemporaryBehaviours::CalculateLevelWhenChanged},
 }};
     return table;
 }
@@ -100,49 +101,49 @@ void TSystemAndDatabaseOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 0);
         auto *layout = OptionColumn(page);
-        auto *updates = new QGroupBox(QStringLiteral("Online update"), page);
+        auto *updates = new QGroupBox(ResourceString("Online update"), page);
         auto *grid = new QGridLayout(updates);
-        auto *look = new QCheckBox(QStringLiteral("Look for updates every"), updates);
+        auto *look = new QCheckBox(ResourceString("Look for updates every"), updates);
         look->setObjectName(QStringLiteral("LookForUpdates"));
         auto *days = new QSpinBox(updates);
         days->setObjectName(QStringLiteral("UpdateDays"));
         days->setRange(1, 100);
-        auto *asking = new QCheckBox(QStringLiteral("Look for updates without asking first."), updates);
+        auto *asking = new QCheckBox(ResourceString("Look for updates without asking first."), updates);
         m_lastSearch = new QLabel(updates);
         m_nextSearch = new QLabel(updates);
         grid->addWidget(look, 0, 0);
         grid->addWidget(days, 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Day(s)"), updates), 0, 2);
+        grid->addWidget(new QLabel(ResourceString("Day(s)"), updates), 0, 2);
         grid->addWidget(asking, 1, 0, 1, 3);
         grid->addWidget(m_lastSearch, 2, 0, 1, 3);
         grid->addWidget(m_nextSearch, 3, 0, 1, 3);
         layout->addWidget(updates);
-        auto *drawing = new QGroupBox(QStringLiteral("Drawing format"), page);
+        auto *drawing = new QGroupBox(ResourceString("Drawing format"), page);
         auto *drawingLayout = new QVBoxLayout(drawing);
-        auto *wmf = new QRadioButton(QStringLiteral("Windows Metafile (WMF)"), drawing);
-        auto *emf = new QRadioButton(QStringLiteral("Enhanced Metafile (EMF)"), drawing);
+        auto *wmf = new QRadioButton(ResourceString("Windows Metafile (WMF)"), drawing);
+        auto *emf = new QRadioButton(ResourceString("Enhanced Metafile (EMF)"), drawing);
         drawingLayout->addWidget(wmf);
         drawingLayout->addWidget(emf);
         layout->addWidget(drawing);
         auto *units = new QGroupBox(page);
         auto *unitsLayout = new QVBoxLayout(units);
-        auto *metric = new QRadioButton(QStringLiteral("Metric Unit System (cm/m/m2)"), units);
-        auto *imperial = new QRadioButton(QStringLiteral("Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)"), units);
+        auto *metric = new QRadioButton(ResourceString("Metric Unit System (cm/m/m2)"), units);
+        auto *imperial = new QRadioButton(ResourceString("Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)"), units);
         unitsLayout->addWidget(metric);
         unitsLayout->addWidget(imperial);
         layout->addWidget(units);
-        auto *fte = new QGroupBox(QStringLiteral("FTE: Full-time equivalent"), page);
+        auto *fte = new QGroupBox(ResourceString("FTE: Full-time equivalent"), page);
         auto *fteLayout = new QHBoxLayout(fte);
         auto *hours = new QDoubleSpinBox(fte);
         hours->setRange(0, 168);
-        fteLayout->addWidget(new QLabel(QStringLiteral("Hours per week"), fte));
+        fteLayout->addWidget(new QLabel(ResourceString("Hours per week"), fte));
         fteLayout->addWidget(hours);
         layout->addWidget(fte);
-        auto *costs = new QGroupBox(QStringLiteral("Costs"), page);
+        auto *costs = new QGroupBox(ResourceString("Costs"), page);
         auto *costsLayout = new QHBoxLayout(costs);
         auto *decimals = new QSpinBox(costs);
         decimals->setRange(0, 4);
-        costsLayout->addWidget(new QLabel(QStringLiteral("No. of decimals"), costs));
+        costsLayout->addWidget(new QLabel(ResourceString("No. of decimals"), costs));
         costsLayout->addWidget(decimals);
         layout->addWidget(costs);
 
@@ -193,16 +194,16 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         auto *layout = OptionColumn(page);
         m_profiles = new QTreeWidget(page);
         m_profiles->setRootIsDecorated(false);
-        m_profiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Name")});
+        m_profiles->setHeaderLabels({ResourceString("No."), ResourceString("Name")});
         layout->addWidget(m_profiles);
         auto *buttons = new QHBoxLayout;
-        m_newProfile = new QPushButton(QStringLiteral("New"), page);
+        m_newProfile = new QPushButton(ResourceString("New"), page);
         m_newProfile->setObjectName(QStringLiteral("btnNewDigitizerProfile"));
-        m_editProfile = new QPushButton(QStringLiteral("Edit"), page);
+        m_editProfile = new QPushButton(ResourceString("Edit"), page);
         m_editProfile->setObjectName(QStringLiteral("btnEditDigitizerProfile"));
-        m_selectProfile = new QPushButton(QStringLiteral("Select as default/used digitizer"), page);
-        m_deleteProfile = new QPushButton(QStringLiteral("Delete"), page);
-        m_setButtons = new QPushButton(QStringLiteral("Set digitizer buttons"), page);
+        m_selectProfile = new QPushButton(ResourceString("Select as default/used digitizer"), page);
+        m_deleteProfile = new QPushButton(ResourceString("Delete"), page);
+        m_setButtons = new QPushButton(ResourceString("Set digitizer buttons"), page);
         buttons->addWidget(m_newProfile);
         for (QPushButton *b : {m_editProfile, m_selectProfile, m_deleteProfile, m_setButtons}) {
             b->setEnabled(false);
@@ -210,7 +211,7 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         }
         layout->addLayout(buttons);
         auto *state = new QLabel(page);
-        layout->addWidget(new QLabel(QStringLiteral("Current connection to digitizer:"), page));
+        layout->addWidget(new QLabel(ResourceString("Current connection to digitizer:"), page));
         layout->addWidget(state);
         const auto showState = [this, state] {
             const bool on = m_services.Digitizer && m_services.Digitizer->IsOn();
@@ -242,13 +243,13 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         auto *calendar = new QLineEdit(page);
         calendar->setReadOnly(true);
         auto *choose = new QPushButton(QStringLiteral("..."), page);
-        row->addWidget(new QLabel(QStringLiteral("Used calendar"), page));
+        row->addWidget(new QLabel(ResourceString("Used calendar"), page));
         row->addWidget(calendar);
         row->addWidget(choose);
         layout->addLayout(row);
         auto *years = new QTreeWidget(page);
         years->setRootIsDecorated(false);
-        years->setHeaderLabels({QStringLiteral("Year"), QStringLiteral("Ord.days / Holidays / Total weeks")});
+        years->setHeaderLabels({ResourceString("Year"), ResourceString("Ord.days / Holidays / Total weeks")});
         layout->addWidget(years);
         m_years = [this, calendar, years] {
             TKVCalendarInterface &library = TKVCalendarInterface::GetReference();
@@ -302,24 +303,24 @@ void TSystemAndDatabaseOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 3);
         auto *layout = OptionColumn(page);
-        const char *texts[4] = {"Contact Types", "Symbol layers", "ISO codes", "Furnish levels"};
+        const char *texts[4] = {KV_TR_NOOP("Contact Types"), KV_TR_NOOP("Symbol layers"), KV_TR_NOOP("ISO codes"), KV_TR_NOOP("Furnish levels")};
         for (int i = 0; i < 4; ++i) {
-            auto *button = new QPushButton(QString::fromLatin1(texts[i]), page);
+            auto *button = new QPushButton(ResourceString(texts[i]), page);
             connect(button, &QPushButton::clicked, this, [this, i] { SelectPage(4 + i); });
             layout->addWidget(button);
         }
     }
     // --- 4 to 7 Database texts ---------------------------------------------------------------
-    namesPage<TDBContact>(AddOptionPage(m_pages, 4), QStringLiteral("Use the alternative contact names"),
-                          QStringLiteral("Contact"), 5,
+    namesPage<TDBContact>(AddOptionPage(m_pages, 4), ResourceString("Use the alternative contact names"),
+                          ResourceString("Contact"), 5,
                           [this] { return ShownData() ? ShownData()->GetContact() : nullptr; }, m_io[4].Load, m_io[4].Save);
-    namesPage<TDBSymbolLayer>(AddOptionPage(m_pages, 5), QStringLiteral("Use defined symbol layer names"),
-                              QStringLiteral("Layer"), 9,
+    namesPage<TDBSymbolLayer>(AddOptionPage(m_pages, 5), ResourceString("Use defined symbol layer names"),
+                              ResourceString("Layer"), 9,
                               [this] { return ShownData() ? ShownData()->GetSymbolLayers() : nullptr; }, m_io[5].Load,
                               m_io[5].Save);
-    namesPage<TDBISO>(AddOptionPage(m_pages, 6), QStringLiteral("Use defined ISO-code names"), QStringLiteral("ISO-code"), 6,
+    namesPage<TDBISO>(AddOptionPage(m_pages, 6), ResourceString("Use defined ISO-code names"), ResourceString("ISO-code"), 6,
                       [this] { return ShownData() ? ShownData()->GetISO() : nullptr; }, m_io[6].Load, m_io[6].Save);
-    namesPage<TDBFurnishLevel>(AddOptionPage(m_pages, 7), QStringLiteral("Use the alternative furnish level texts"), QString(),
+    namesPage<TDBFurnishLevel>(AddOptionPage(m_pages, 7), ResourceString("Use the alternative furnish level texts"), QString(),
                                9, [this] { return ShownData() ? ShownData()->GetFurnishLevel() : nullptr; },
                                m_io[7].Load, m_io[7].Save);
     // --- 8 Runtime settings ------------------------------------------------------------------
@@ -331,7 +332,7 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         std::vector<QTreeWidgetItem *> nodes;
         for (std::size_t i = 0; i < Switches().size(); ++i) {
             auto *node = i >= 2 && i <= 13 ? new QTreeWidgetItem(nodes[1]) : new QTreeWidgetItem(m_switches);
-            node->setText(0, QString::fromLatin1(Switches()[i].first));
+            node->setText(0, ResourceString(Switches()[i].first));
             node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
             node->setCheckState(0, Qt::Checked);
             nodes.push_back(node);
@@ -339,10 +340,9 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         m_switches->expandAll();
         KeepExpanded(m_switches);
         layout->addWidget(m_switches);
-        auto *reset = new QPushButton(QStringLiteral("Reset settings"), page);
+        auto *reset = new QPushButton(ResourceString("Reset settings"), page);
         layout->addWidget(reset);
-        layout->addWidget(new QLabel(QStringLiteral("Please be aware that these settings are set back to their\r\n"
-                                                    "original state at program restart."),
+        layout->addWidget(new QLabel(ResourceString("Please be aware that these settings are set back to their\r\noriginal state at program restart."),
                                      page));
         const auto policy = [this] { return m_services.NoAutomaticRecalculation && m_services.NoAutomaticRecalculation(); };
         connect(reset, &QPushButton::clicked, m_switches, [nodes, policy] {

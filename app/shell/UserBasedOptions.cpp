@@ -9,6 +9,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -30,22 +31,22 @@ namespace {
 int s_rememberedPage = 0;
 
 const std::array<TOptionNode, TUserBasedOptionsForm::PageCount> Nodes{{
-    {"General options", "General options", "General Options.........", -1},
-    {"Texts and sorting", "Texts and sorting", "Texts and sorting.........", 0},
-    {"Timer behaviour", "Timer behaviour", "Timer Behaviour.........", 0},
-    {"Automation", "Automation, other", "Automation, Other.........", 0},
-    {"Warnings", "Warnings", "Warnings.........", 0},
-    {"Level and tab options", "Level and tab options", "Level And Tab Options.........", 0},
-    {"Displayed time/costs formats", "Time format", "Displayed time format.........", 0},
-    {"CAD options", "CAD options", "CAD Options.........", -1},
-    {"Axis, Grids and Guidelines", "Axis, Grids and Guidelines", "CAD - Axis, Grids and Guidelines.....", 7},
-    {"Symbols And Characters", "Symbols And Characters", "Symbols And Characters.........", -1},
-    {"Frequency Symbols", "Frequency Symbols", "Frequency Symbols.........", 9},
-    {"Program Symbols", "Program Symbols", "Program Symbols.........", 9},
-    {"Planning Symbols", "Planning Symbols", "Planning Symbols.........", 9},
-    {"Other", "Other", "Other Options.........", -1},
-    {"Tips", "Tips", "Tips.........", 13},
-    {"Note & Log options", "Note & Log options", "Note & Log Options.........", 13},
+    {KV_TR_NOOP("General options"), KV_TR_NOOP("General options"), KV_TR_NOOP("General Options........."), -1},
+    {KV_TR_NOOP("Texts and sorting"), KV_TR_NOOP("Texts and sorting"), KV_TR_NOOP("Texts and sorting........."), 0},
+    {KV_TR_NOOP("Timer behaviour"), KV_TR_NOOP("Timer behaviour"), KV_TR_NOOP("Timer Behaviour........."), 0},
+    {KV_TR_NOOP("Automation"), KV_TR_NOOP("Automation, other"), KV_TR_NOOP("Automation, Other........."), 0},
+    {KV_TR_NOOP("Warnings"), KV_TR_NOOP("Warnings"), KV_TR_NOOP("Warnings........."), 0},
+    {KV_TR_NOOP("Level and tab options"), KV_TR_NOOP("Level and tab options"), KV_TR_NOOP("Level And Tab Options........."), 0},
+    {KV_TR_NOOP("Displayed time/costs formats"), KV_TR_NOOP("Time format"), KV_TR_NOOP("Displayed time format........."), 0},
+    {KV_TR_NOOP("CAD options"), KV_TR_NOOP("CAD options"), KV_TR_NOOP("CAD Options........."), -1},
+    {KV_TR_NOOP("Axis, Grids and Guidelines"), KV_TR_NOOP("Axis, Grids and Guidelines"), KV_TR_NOOP("CAD - Axis, Grids and Guidelines....."), 7},
+    {KV_TR_NOOP("Symbols And Characters"), KV_TR_NOOP("Symbols And Characters"), KV_TR_NOOP("Symbols And Characters........."), -1},
+    {KV_TR_NOOP("Frequency Symbols"), KV_TR_NOOP("Frequency Symbols"), KV_TR_NOOP("Frequency Symbols........."), 9},
+    {KV_TR_NOOP("Program Symbols"), KV_TR_NOOP("Program Symbols"), KV_TR_NOOP("Program Symbols........."), 9},
+    {KV_TR_NOOP("Planning Symbols"), KV_TR_NOOP("Planning Symbols"), KV_TR_NOOP("Planning Symbols........."), 9},
+    {KV_TR_NOOP("Other"), KV_TR_NOOP("Other"), KV_TR_NOOP("Other Options........."), -1},
+    {KV_TR_NOOP("Tips"), KV_TR_NOOP("Tips"), KV_TR_NOOP("Tips........."), 13},
+    {KV_TR_NOOP("Note & Log options"), KV_TR_NOOP("Note & Log options"), KV_TR_NOOP("Note & Log Options........."), 13},
 }};
 
 const QString OptFilter = QStringLiteral("User options (Kalvora) (*.opt)|*.opt|All files (*.*)|*.*");
@@ -95,7 +96,7 @@ void TSymbolCharEdit::keyPressEvent(QKeyEvent *Event)
 TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
     : TOptionTreeDialog(QStringLiteral("UserBasedOptionsForm"), Nodes, {&RememberedPage, &SetRememberedPage}, Owner)
 {
-    setWindowTitle(QStringLiteral("User based options"));
+    setWindowTitle(ResourceString("User based options"));
     UnitSystem = [] { return TCollectorFactory::GetCollector()->GetUnitSystem(); };
     FTEHours = [] { return TCollectorFactory::GetCollector()->GetFTEHours(); };
     ChooseUser = [this]() -> std::int32_t {
@@ -103,23 +104,23 @@ TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
         return selection.exec() == QDialog::Accepted ? selection.SelectedID() : 0;
     };
 
-    m_defaultLabel = new QLabel(QStringLiteral("DEFAULT SETTINGS"), this);
+    m_defaultLabel = new QLabel(ResourceString("DEFAULT SETTINGS"), this);
     m_defaultLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_defaultLabel->hide();
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setSingleShot(true);
     connect(m_blinkTimer, &QTimer::timeout, this, &TUserBasedOptionsForm::blink);
 
-    auto *save = new QPushButton(QStringLiteral("Save   "), this);
+    auto *save = new QPushButton(ResourceString("Save   "), this);
     save->setDefault(true);
-    m_defaultButton = new QPushButton(QStringLiteral("Default"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_defaultButton = new QPushButton(ResourceString("Default"), this);
+    auto *cancel = new QPushButton(ResourceString("Cancel"), this);
     connect(save, &QPushButton::clicked, this, &TUserBasedOptionsForm::Save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_defaultButton, &QPushButton::clicked, this, [this] {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Standard setting"), this, [this] { LoadPageFrom(-1, CurrentPage()); });
-        menu.addAction(QStringLiteral("From other user"), this, [this] { loadFromOther(false); });
+        menu.addAction(ResourceString("Standard setting"), this, [this] { LoadPageFrom(-1, CurrentPage()); });
+        menu.addAction(ResourceString("From other user"), this, [this] { loadFromOther(false); });
         menu.exec(QCursor::pos());
     });
 
@@ -146,12 +147,12 @@ void TUserBasedOptionsForm::SetRememberedPage(int Page) { s_rememberedPage = Pag
 void TUserBasedOptionsForm::showTreeMenu(const QPoint &At)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Import User Options..."), this, [this] {
+    menu.addAction(ResourceString("Import User Options..."), this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), dialogFilter(OptFilter));
         if (!file.isEmpty())
             ImportFrom(file);
     });
-    menu.addAction(QStringLiteral("Export User Options..."), this, [this] {
+    menu.addAction(ResourceString("Export User Options..."), this, [this] {
         QFileDialog dialog(this, QString(), QString(), dialogFilter(OptFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("opt"));
@@ -299,8 +300,8 @@ void TUserBasedOptionsForm::loadFromOther(bool AllPages)
 void TUserBasedOptionsForm::resetAll()
 {
     TPrompt prompt;
-    prompt.Caption = QStringLiteral("Reset all option setup...");
-    prompt.Text = QStringLiteral("Are you sure that you want to reset all option setup to default?");
+    prompt.Caption = ResourceString("Reset all option setup...");
+    prompt.Text = ResourceString("Are you sure that you want to reset all option setup to default?");
     prompt.Type = TMsgDlgType::mtConfirmation;
     prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
     prompt.DefaultButton = TMsgDlgBtn::mbNo;
@@ -314,15 +315,15 @@ void TUserBasedOptionsForm::loadFromUser()
     if (id == 0)
         return;
     TPrompt prompt;
-    prompt.Caption = QStringLiteral("Load option from other user...");
+    prompt.Caption = ResourceString("Load option from other user...");
     if (!TUserList::FindUser(id)) {
-        prompt.Text = QStringLiteral("No valid usersetting-file.");
+        prompt.Text = ResourceString("No valid usersetting-file.");
         prompt.Type = TMsgDlgType::mtInformation;
         prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbOK};
         PromptPort().Show(prompt);
         return;
     }
-    prompt.Text = QStringLiteral("Are you sure that you want to load other user's option settings?");
+    prompt.Text = ResourceString("Are you sure that you want to load other user's option settings?");
     prompt.Type = TMsgDlgType::mtConfirmation;
     prompt.Buttons = TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
     prompt.DefaultButton = TMsgDlgBtn::mbNo;
@@ -352,7 +353,7 @@ void TUserBasedOptionsForm::activate()
         unit->setText(imperial ? QStringLiteral("inch") : QStringLiteral("cm"));
     if (m_fteLabel) {
         const double hours = FTEHours ? FTEHours() : 0.0;
-        m_fteLabel->setText(QString::number(hours, 'f', 2) + QStringLiteral(" hours per week\r\n(System Options)"));
+        m_fteLabel->setText(ResourceString("%1 hours per week\r\n(System Options)").arg(QString::number(hours, 'f', 2)));
     }
 }
 

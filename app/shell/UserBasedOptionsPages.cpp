@@ -10,6 +10,7 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -196,12 +197,12 @@ void TUserBasedOptionsForm::buildPages()
         auto *layout = OptionColumn(page);
         auto *row = new QHBoxLayout;
         auto *error = new TColorBox(page);
-        row->addWidget(new QLabel(QStringLiteral("Error color, general errors in input/output"), page));
+        row->addWidget(new QLabel(ResourceString("Error color, general errors in input/output"), page));
         row->addWidget(error);
         layout->addLayout(row);
         for (int i = 0; i < 4; ++i) {
             auto *other = new QHBoxLayout;
-            other->addWidget(new QLabel(QStringLiteral("Other color...."), page));
+            other->addWidget(new QLabel(ResourceString("Other color...."), page));
             other->addWidget(new TColorBox(page));
             layout->addLayout(other);
         }
@@ -216,8 +217,8 @@ void TUserBasedOptionsForm::buildPages()
         tree->setObjectName(QStringLiteral("TreeTexts"));
         tree->setHeaderHidden(true);
         layout->addWidget(tree);
-        const char *groups[5] = {"Regions", "Customers", "Buildings", "Floors", "Rooms"};
-        const char *numbers[5] = {"Region number", "Customer number", "Building number", "Floor number", "Room number"};
+        const char *groups[5] = {KV_TR_NOOP("Regions"), KV_TR_NOOP("Customers"), KV_TR_NOOP("Buildings"), KV_TR_NOOP("Floors"), KV_TR_NOOP("Rooms")};
+        const char *numbers[5] = {KV_TR_NOOP("Region number"), KV_TR_NOOP("Customer number"), KV_TR_NOOP("Building number"), KV_TR_NOOP("Floor number"), KV_TR_NOOP("Room number")};
         struct TGroup {
             QTreeWidgetItem *Group;
             std::vector<QTreeWidgetItem *> Shown;
@@ -226,15 +227,15 @@ void TUserBasedOptionsForm::buildPages()
         auto groupsData = std::make_shared<std::array<TGroup, 5>>();
         for (int g = 0; g < 5; ++g) {
             TGroup &group = (*groupsData)[std::size_t(g)];
-            group.Group = new QTreeWidgetItem(tree, {QString::fromLatin1(groups[g])});
+            group.Group = new QTreeWidgetItem(tree, {ResourceString(groups[g])});
             group.Group->setFlags(group.Group->flags() | Qt::ItemIsUserCheckable);
-            QStringList shown{QStringLiteral("Index"), QString::fromLatin1(numbers[g]), QStringLiteral("Name"),
-                              QStringLiteral("Short name")};
-            QStringList sorts{QStringLiteral("Index"), QStringLiteral("User number"), QStringLiteral("Name"),
-                              QStringLiteral("Short name")};
+            QStringList shown{ResourceString("Index"), ResourceString(numbers[g]), ResourceString("Name"),
+                              ResourceString("Short name")};
+            QStringList sorts{ResourceString("Index"), ResourceString("User number"), ResourceString("Name"),
+                              ResourceString("Short name")};
             if (g == 4) {
-                shown << QStringLiteral("Unique ID");
-                sorts << QStringLiteral("Unique ID");
+                shown << ResourceString("Unique ID");
+                sorts << ResourceString("Unique ID");
             }
             for (const QString &text : shown) {
                 auto *item = new QTreeWidgetItem(group.Group, {text});
@@ -242,8 +243,7 @@ void TUserBasedOptionsForm::buildPages()
                 item->setCheckState(0, Qt::Unchecked);
                 group.Shown.push_back(item);
             }
-            auto *sorting = new QTreeWidgetItem(group.Group, {QStringLiteral("Tree text sorting") + QStringLiteral(" (") +
-                                                              QString::fromLatin1(groups[g]) + QStringLiteral(")")});
+            auto *sorting = new QTreeWidgetItem(group.Group, {ResourceString("Tree text sorting (%1)").arg(ResourceString(groups[g]))});
             for (const QString &text : sorts) {
                 auto *item = new QTreeWidgetItem(sorting, {text});
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -336,15 +336,15 @@ void TUserBasedOptionsForm::buildPages()
             return s;
         };
         QGroupBox *hideBox = nullptr, *showBox = nullptr, *refreshBox = nullptr;
-        QSlider *hide = slider(QStringLiteral("Hide Time"), 10, hideBox);
-        QSlider *show = slider(QStringLiteral("Visibility Time"), 10, showBox);
-        QSlider *refresh = slider(QStringLiteral("Refresh Interval"), 12, refreshBox);
+        QSlider *hide = slider(ResourceString("Hide Time"), 10, hideBox);
+        QSlider *show = slider(ResourceString("Visibility Time"), 10, showBox);
+        QSlider *refresh = slider(ResourceString("Refresh Interval"), 12, refreshBox);
         refresh->setObjectName(QStringLiteral("RefreshInterval"));
         refreshBox->setObjectName(QStringLiteral("RefreshGroup"));
         auto *seconds = new QLabel(refreshBox);
         seconds->setObjectName(QStringLiteral("RefreshSeconds"));
         refreshBox->layout()->addWidget(seconds);
-        QCheckBox *inList = check(QStringLiteral("Show hints in listview."), page, layout);
+        QCheckBox *inList = check(ResourceString("Show hints in listview."), page, layout);
         connect(hide, &QSlider::valueChanged, page, [](int V) {
             // The application's hint pause follows the slider while it moves.
             Q_UNUSED(V);
@@ -360,8 +360,8 @@ void TUserBasedOptionsForm::buildPages()
         const auto showRefresh = [refreshBox, seconds, kept](int V) {
             const int shown = *kept >= 0 ? *kept : V * 10;
             seconds->setText(QStringLiteral("[") + QString::number(shown) + QStringLiteral("]"));
-            refreshBox->setTitle(shown == 0 ? QStringLiteral("Refresh Interval (0: Info are NOT send to other users)")
-                                            : QStringLiteral("Refresh Interval"));
+            refreshBox->setTitle(shown == 0 ? ResourceString("Refresh Interval (0: Info are NOT send to other users)")
+                                            : ResourceString("Refresh Interval"));
         };
         connect(refresh, &QSlider::valueChanged, page, [kept, showRefresh](int V) {
             *kept = -1;
@@ -389,14 +389,14 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 3);
         auto *layout = OptionColumn(page);
-        QCheckBox *autoCreate = check(QStringLiteral("Remain in creationmode, until escape/cancel..."), page, layout);
-        QCheckBox *acceptDelete = check(QStringLiteral("Automatically accept 'delete' actions..."), page, layout);
+        QCheckBox *autoCreate = check(ResourceString("Remain in creationmode, until escape/cancel..."), page, layout);
+        QCheckBox *acceptDelete = check(ResourceString("Automatically accept 'delete' actions..."), page, layout);
         auto *drag = new QTreeWidget(page);
         drag->setHeaderHidden(true);
         drag->setMaximumHeight(80);
-        auto *dragRoot = new QTreeWidgetItem(drag, {QStringLiteral("Automatically accept 'drag and drop' actions...")});
-        auto *dragLevels = new QTreeWidgetItem(dragRoot, {QStringLiteral("Level data")});
-        auto *dragDeps = new QTreeWidgetItem(dragRoot, {QStringLiteral("Department data")});
+        auto *dragRoot = new QTreeWidgetItem(drag, {ResourceString("Automatically accept 'drag and drop' actions...")});
+        auto *dragLevels = new QTreeWidgetItem(dragRoot, {ResourceString("Level data")});
+        auto *dragDeps = new QTreeWidgetItem(dragRoot, {ResourceString("Department data")});
         for (auto *item : {dragLevels, dragDeps}) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
@@ -405,19 +405,19 @@ void TUserBasedOptionsForm::buildPages()
         KeepExpanded(drag);
         layout->addWidget(drag);
         QButtonGroup *connectMethods =
-            radios(QStringLiteral("While connecting a new object to object details..."),
-                   {QStringLiteral("Do not automatically connect any methods."),
-                    QStringLiteral("Automatically get the 'standard methods'."),
-                    QStringLiteral("Automatically get all the connected methods.")},
+            radios(ResourceString("While connecting a new object to object details..."),
+                   {ResourceString("Do not automatically connect any methods."),
+                    ResourceString("Automatically get the 'standard methods'."),
+                    ResourceString("Automatically get all the connected methods.")},
                    page, layout);
         auto *idRow = new QHBoxLayout;
-        auto *autoID = new QCheckBox(QStringLiteral("Automatic suggest an id on creation of rooms."), page);
+        auto *autoID = new QCheckBox(ResourceString("Automatic suggest an id on creation of rooms."), page);
         QSpinBox *idSteps = spin(1, 1000, page);
         idRow->addWidget(autoID);
         idRow->addWidget(idSteps);
         layout->addLayout(idRow);
         auto *doorRow = new QHBoxLayout;
-        auto *autoDoor = new QCheckBox(QStringLiteral("Automatic suggest an door no. on creation."), page);
+        auto *autoDoor = new QCheckBox(ResourceString("Automatic suggest an door no. on creation."), page);
         QSpinBox *doorSteps = spin(1, 1000, page);
         doorRow->addWidget(autoDoor);
         doorRow->addWidget(doorSteps);
@@ -450,10 +450,10 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 4);
         auto *layout = OptionColumn(page);
-        QButtonGroup *warnings = radios(QStringLiteral("Customer are missing needed connections"),
-                                        {QStringLiteral("Show warning by flashing customer options icon"),
-                                         QStringLiteral("Show a warning symbol on customer options icon"),
-                                         QStringLiteral("Show popup warning"), QStringLiteral("Don't show any warning")},
+        QButtonGroup *warnings = radios(ResourceString("Customer are missing needed connections"),
+                                        {ResourceString("Show warning by flashing customer options icon"),
+                                         ResourceString("Show a warning symbol on customer options icon"),
+                                         ResourceString("Show popup warning"), ResourceString("Don't show any warning")},
                                         page, layout);
         m_io[4] = {[this, warnings] { checkRadio(warnings, m_settings->GetWarningsCustomerConnections()); },
                    [this, warnings] {
@@ -473,18 +473,18 @@ void TUserBasedOptionsForm::buildPages()
         sheet.SetRowCount(15);
         sheet.SetColDefWidth(44);
         sheet.SetLineSize(-1, TXLAxis::sCols, 120);
-        static const char *headers[7] = {"Use", "T1", "T2", "T3", "T4", "T5", "T6"};
-        static const char *hints[7] = {"Use:  Used levels",     "T1:  Secondary info tab", "T2:  Floor info tab",
-                                       "T3:  Service profile tab", "T4:  Adresses tab",     "T5:  Contacts tab",
-                                       "T6:  Notes tab"};
-        static const char *questions[7] = {"Which levels should be avalible, while creating elements?",
-                                           "Secondary info-tab visible?", "Floor info-tab visible?",
-                                           "Service profile-tab visible?", "Adresses-tab visible?",
-                                           "Contact-tab visible?", "Notes-tab visible?"};
+        static const char *headers[7] = {KV_TR_NOOP("Use"), "T1", "T2", "T3", "T4", "T5", "T6"};
+        static const char *hints[7] = {KV_TR_NOOP("Use:  Used levels"),     KV_TR_NOOP("T1:  Secondary info tab"), KV_TR_NOOP("T2:  Floor info tab"),
+                                       KV_TR_NOOP("T3:  Service profile tab"), KV_TR_NOOP("T4:  Adresses tab"),     KV_TR_NOOP("T5:  Contacts tab"),
+                                       KV_TR_NOOP("T6:  Notes tab")};
+        static const char *questions[7] = {KV_TR_NOOP("Which levels should be avalible, while creating elements?"),
+                                           KV_TR_NOOP("Secondary info-tab visible?"), KV_TR_NOOP("Floor info-tab visible?"),
+                                           KV_TR_NOOP("Service profile-tab visible?"), KV_TR_NOOP("Adresses-tab visible?"),
+                                           KV_TR_NOOP("Contact-tab visible?"), KV_TR_NOOP("Notes-tab visible?")};
         for (int c = 0; c < 7; ++c) {
-            sheet.SetCellValue(c, -1, QString::fromLatin1(headers[c]));
+            sheet.SetCellValue(c, -1, ResourceString(headers[c]));
             if (TXLCell *cell = sheet.GetCell(c, -1))
-                cell->SetHint(QString::fromLatin1(hints[c]));
+                cell->SetHint(ResourceString(hints[c]));
         }
         for (int r = 0; r < 15; ++r) {
             sheet.SetCellValue(-1, r, TStdFunctions::GetLevelTypeName(TLevelType(r + 1)));
@@ -501,7 +501,7 @@ void TUserBasedOptionsForm::buildPages()
         layout->addWidget(question);
         sheet.OnCellClick = [question](TXLSheet *, TXLPoint P) {
             if (P.X >= 0 && P.X < 7)
-                question->setText(QString::fromLatin1(questions[P.X]));
+                question->setText(ResourceString(questions[P.X]));
         };
         // The secondary, floor and service tabs exist from type 6 on.
         const auto flagged = [](int Col, int Row) { return Col < 1 || Col > 3 || Row + 1 >= 6; };
@@ -539,19 +539,19 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 6);
         auto *layout = OptionColumn(page);
-        auto *decimals = new QGroupBox(QStringLiteral("No. of decimals"), page);
+        auto *decimals = new QGroupBox(ResourceString("No. of decimals"), page);
         auto *grid = new QGridLayout(decimals);
-        const char *names[4] = {"Cmin - Centi minutes", "Hrs - Hours", "Min - Minutes", "FTE - Full-time Equivalent"};
+        const char *names[4] = {KV_TR_NOOP("Cmin - Centi minutes"), KV_TR_NOOP("Hrs - Hours"), KV_TR_NOOP("Min - Minutes"), KV_TR_NOOP("FTE - Full-time Equivalent")};
         std::array<QSpinBox *, 4> edits{};
         for (int i = 0; i < 4; ++i) {
-            grid->addWidget(new QLabel(QString::fromLatin1(names[i]), decimals), i, 0);
+            grid->addWidget(new QLabel(ResourceString(names[i]), decimals), i, 0);
             edits[std::size_t(i)] = spin(0, i == 3 ? 6 : 4, decimals);
             grid->addWidget(edits[std::size_t(i)], i, 1);
         }
         layout->addWidget(decimals);
-        QCheckBox *zeroHours = check(QStringLiteral("Show hours, even if it's value is zero."), page, layout);
-        QCheckBox *seconds = check(QStringLiteral("Show seconds"), page, layout);
-        QCheckBox *nullChar = check(QStringLiteral("Show a 'null char', if value is zero."), page, layout);
+        QCheckBox *zeroHours = check(ResourceString("Show hours, even if it's value is zero."), page, layout);
+        QCheckBox *seconds = check(ResourceString("Show seconds"), page, layout);
+        QCheckBox *nullChar = check(ResourceString("Show a 'null char', if value is zero."), page, layout);
         m_fteLabel = new QLabel(page);
         layout->addWidget(m_fteLabel);
         m_example = new components::TZVRShowTime(page);
@@ -560,16 +560,16 @@ void TUserBasedOptionsForm::buildPages()
         auto *exampleRow = new QHBoxLayout;
         exampleRow->addWidget(m_example);
         exampleRow->addWidget(exampleName);
-        auto *changeFormat = new QPushButton(QStringLiteral("Change format"), page);
-        auto *changeValue = new QPushButton(QStringLiteral("Change value"), page);
+        auto *changeFormat = new QPushButton(ResourceString("Change format"), page);
+        auto *changeValue = new QPushButton(ResourceString("Change value"), page);
         exampleRow->addWidget(changeFormat);
         exampleRow->addWidget(changeValue);
         layout->addLayout(exampleRow);
         const auto showAs = [this, exampleName](TShowAs As, double Value) {
-            static const char *formatNames[5] = {"Cmin", "min:sec", "Minutes", "Hours", "FTE"};
+            static const char *formatNames[5] = {KV_TR_NOOP("Cmin"), KV_TR_NOOP("min:sec"), KV_TR_NOOP("Minutes"), KV_TR_NOOP("Hours"), KV_TR_NOOP("FTE")};
             m_example->SetShowAs(As);
             m_example->SetValue(Value);
-            exampleName->setText(QString::fromLatin1(formatNames[int(As)]));
+            exampleName->setText(ResourceString(formatNames[int(As)]));
         };
         const auto sync = [this, edits, zeroHours, seconds, nullChar] {
             m_example->SetCminDecimals(edits[0]->value());
@@ -637,11 +637,11 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 7);
         auto *layout = OptionColumn(page);
-        QButtonGroup *cursor = radios(QStringLiteral("Type of drawing cursor"),
-                                      {QStringLiteral("Arrow cursor"), QStringLiteral("Square cursor"),
-                                       QStringLiteral("Sight cursor"), QStringLiteral("Cross cursor")},
+        QButtonGroup *cursor = radios(ResourceString("Type of drawing cursor"),
+                                      {ResourceString("Arrow cursor"), ResourceString("Square cursor"),
+                                       ResourceString("Sight cursor"), ResourceString("Cross cursor")},
                                       page, layout);
-        auto *testArea = new QLabel(QStringLiteral("Test area"), page);
+        auto *testArea = new QLabel(ResourceString("Test area"), page);
         testArea->setFrameShape(QFrame::Box);
         testArea->setMinimumHeight(50);
         testArea->setAlignment(Qt::AlignCenter);
@@ -652,8 +652,8 @@ void TUserBasedOptionsForm::buildPages()
             if (On && Id >= 0 && Id < 4)
                 testArea->setCursor(shapes[Id]);
         });
-        QCheckBox *one = check(QStringLiteral("Accept only one drawn \"room\" per registration."), page, layout);
-        QCheckBox *darken = check(QStringLiteral("Darken selected levels while grid is on."), page, layout);
+        QCheckBox *one = check(ResourceString("Accept only one drawn \"room\" per registration."), page, layout);
+        QCheckBox *darken = check(ResourceString("Darken selected levels while grid is on."), page, layout);
         m_io[7] = {[=, this] {
                        checkRadio(cursor, m_settings->GetCAD()->GetDrawingCursor());
                        one->setChecked(m_settings->GetCAD()->GetOneDrawing());
@@ -672,11 +672,11 @@ void TUserBasedOptionsForm::buildPages()
         auto *layout = OptionColumn(page);
         auto *grid = new QGridLayout;
         layout->addLayout(grid);
-        auto *axisShow = new QCheckBox(QStringLiteral("Show x and y axis"), page);
+        auto *axisShow = new QCheckBox(ResourceString("Show x and y axis"), page);
         auto *axisColor = new TColorBox(page);
         grid->addWidget(axisShow, 0, 0);
         grid->addWidget(axisColor, 0, 1);
-        auto *gridShow = new QCheckBox(QStringLiteral("Show grid_x"), page);
+        auto *gridShow = new QCheckBox(ResourceString("Show grid_x"), page);
         auto *gridStyle = new TStyleSample(page);
         auto *gridColor = new TColorBox(page, [&] {});
         QSpinBox *gridDistance = spin(0, 1000, page);
@@ -687,8 +687,8 @@ void TUserBasedOptionsForm::buildPages()
         grid->addWidget(gridDistance, 1, 2);
         grid->addWidget(gridUnit, 1, 3);
         grid->addWidget(gridStyle, 1, 4);
-        auto *guideSnap = new QCheckBox(QStringLiteral("Snap to guidelines"), page);
-        auto *guideShow = new QCheckBox(QStringLiteral("Show guidelines"), page);
+        auto *guideSnap = new QCheckBox(ResourceString("Snap to guidelines"), page);
+        auto *guideShow = new QCheckBox(ResourceString("Show guidelines"), page);
         auto *guideColor = new TColorBox(page);
         QSpinBox *guideDistance = spin(0, 1000, page);
         auto *guideUnit = new QLabel(QStringLiteral("cm"), page);
@@ -700,7 +700,7 @@ void TUserBasedOptionsForm::buildPages()
         grid->addWidget(guideDistance, 3, 2);
         grid->addWidget(guideUnit, 3, 3);
         grid->addWidget(guideStyle, 3, 4);
-        grid->addWidget(new QLabel(QStringLiteral("No. of invisible lines"), page), 4, 0);
+        grid->addWidget(new QLabel(ResourceString("No. of invisible lines"), page), 4, 0);
         grid->addWidget(invisibles, 4, 1);
         m_unitLabels = {gridUnit, guideUnit};
         connect(gridColor, &QPushButton::clicked, page, [=] { gridStyle->SetColor(gridColor->Value()); });
@@ -744,9 +744,9 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 9);
         auto *layout = OptionColumn(page);
-        const char *texts[3] = {"Frequency Symbols", "Program Symbols", "Planning Symbols"};
+        const char *texts[3] = {KV_TR_NOOP("Frequency Symbols"), KV_TR_NOOP("Program Symbols"), KV_TR_NOOP("Planning Symbols")};
         for (int i = 0; i < 3; ++i) {
-            auto *button = new QPushButton(QString::fromLatin1(texts[i]), page);
+            auto *button = new QPushButton(ResourceString(texts[i]), page);
             connect(button, &QPushButton::clicked, this, [this, i] { SelectPage(10 + i); });
             layout->addWidget(button);
         }
@@ -756,8 +756,8 @@ void TUserBasedOptionsForm::buildPages()
         QWidget *page = AddOptionPage(m_pages, 10);
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop);
-        const char *kinds[12] = {"Period", "Daily",    "Weekly",     "Every 14th day", "Monthly",    "Yearly",
-                                 "Trim",   "Light",    "Thorough",   "Periodic 1",     "Periodic 2", "Spring cleaning"};
+        const char *kinds[12] = {KV_TR_NOOP("Period"), KV_TR_NOOP("Daily"),    KV_TR_NOOP("Weekly"),     KV_TR_NOOP("Every 14th day"), KV_TR_NOOP("Monthly"),    KV_TR_NOOP("Yearly"),
+                                 KV_TR_NOOP("Trim"),   KV_TR_NOOP("Light"),    KV_TR_NOOP("Thorough"),   KV_TR_NOOP("Periodic 1"),     KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring cleaning")};
         struct TRow {
             TSymbolCharEdit *Char;
             QLineEdit *Short;
@@ -765,7 +765,7 @@ void TUserBasedOptionsForm::buildPages()
         };
         auto rows = std::make_shared<std::array<TRow, 12>>();
         for (int i = 0; i < 12; ++i) {
-            grid->addWidget(new QLabel(QString::fromLatin1(kinds[i]), page), i, 0);
+            grid->addWidget(new QLabel(ResourceString(kinds[i]), page), i, 0);
             // Period's character is not compared with the others.
             auto *c = new TSymbolCharEdit(i == 0 ? nullptr : &m_freqGroup, QStringLiteral(" "), page);
             auto *s = new QLineEdit(page);
@@ -801,11 +801,11 @@ void TUserBasedOptionsForm::buildPages()
         QWidget *page = AddOptionPage(m_pages, 11);
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop);
-        const char *texts[10] = {"Every 2nd day",  "Every 2nd period", "Every 3rd period", "Every 4th period",
-                                 "Monthly",        "6 times a year",   "4 times a year",   "3 times a year",
-                                 "2 times a year", "Yearly"};
+        const char *texts[10] = {KV_TR_NOOP("Every 2nd day"),  KV_TR_NOOP("Every 2nd period"), KV_TR_NOOP("Every 3rd period"), KV_TR_NOOP("Every 4th period"),
+                                 KV_TR_NOOP("Monthly"),        KV_TR_NOOP("6 times a year"),   KV_TR_NOOP("4 times a year"),   KV_TR_NOOP("3 times a year"),
+                                 KV_TR_NOOP("2 times a year"), KV_TR_NOOP("Yearly")};
         for (int i = 0; i < 10; ++i) {
-            grid->addWidget(new QLabel(QString::fromLatin1(texts[i]), page), i, 0);
+            grid->addWidget(new QLabel(ResourceString(texts[i]), page), i, 0);
             grid->addWidget(new TSymbolCharEdit(&m_programGroup, QStringLiteral(" -"), page), i, 1);
         }
         using P = TProgramSymbols;
@@ -835,13 +835,13 @@ void TUserBasedOptionsForm::buildPages()
         auto *grid = new QGridLayout;
         grid->setAlignment(Qt::AlignTop);
         layout->addLayout(grid);
-        const char *texts[10] = {"No inventory, no floor",       "No inventory, light floor",
-                                 "No inventory, thorough floor", "Light inventory, no floor",
-                                 "Light inventory, light floor", "Light inventory, thorough floor",
-                                 "Thorough inventory, no floor", "Thorough inventory, light floor",
-                                 "Thorough inventory, thorough floor", "No work"};
+        const char *texts[10] = {KV_TR_NOOP("No inventory, no floor"),       KV_TR_NOOP("No inventory, light floor"),
+                                 KV_TR_NOOP("No inventory, thorough floor"), KV_TR_NOOP("Light inventory, no floor"),
+                                 KV_TR_NOOP("Light inventory, light floor"), KV_TR_NOOP("Light inventory, thorough floor"),
+                                 KV_TR_NOOP("Thorough inventory, no floor"), KV_TR_NOOP("Thorough inventory, light floor"),
+                                 KV_TR_NOOP("Thorough inventory, thorough floor"), KV_TR_NOOP("No work")};
         for (int i = 0; i < 10; ++i) {
-            grid->addWidget(new QLabel(QString::fromLatin1(texts[i]), page), i, 0);
+            grid->addWidget(new QLabel(ResourceString(texts[i]), page), i, 0);
             auto *edit = new TSymbolCharEdit(&m_planningGroup, QString(), page);
             edit->setEnabled(i != 9);
             grid->addWidget(edit, i, 1);
@@ -849,14 +849,14 @@ void TUserBasedOptionsForm::buildPages()
         auto *right = new QVBoxLayout;
         right->setAlignment(Qt::AlignTop);
         layout->addLayout(right);
-        auto *colours = new QGroupBox(QStringLiteral("Pictogram colors"), page);
+        auto *colours = new QGroupBox(ResourceString("Pictogram colors"), page);
         auto *colourGrid = new QGridLayout(colours);
-        const char *colourTexts[5] = {"'No cleaning'", "Normal inventory", "Normal floor", "Thorough inventory",
-                                      "Thorough floor"};
+        const char *colourTexts[5] = {KV_TR_NOOP("'No cleaning'"), KV_TR_NOOP("Normal inventory"), KV_TR_NOOP("Normal floor"), KV_TR_NOOP("Thorough inventory"),
+                                      KV_TR_NOOP("Thorough floor")};
         std::array<TColorBox *, 5> boxes{};
         auto example = std::make_shared<TPictogramExample *>(nullptr);
         for (int i = 0; i < 5; ++i) {
-            colourGrid->addWidget(new QLabel(QString::fromLatin1(colourTexts[i]), colours), i, 0);
+            colourGrid->addWidget(new QLabel(ResourceString(colourTexts[i]), colours), i, 0);
             boxes[std::size_t(i)] = new TColorBox(colours, [example] {
                 if (*example)
                     (*example)->update();
@@ -903,8 +903,8 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 13);
         auto *layout = OptionColumn(page);
-        m_resetAll = new QPushButton(QStringLiteral("Reset all option setup to default"), page);
-        auto *fromUser = new QPushButton(QStringLiteral("Load option settings from user"), page);
+        m_resetAll = new QPushButton(ResourceString("Reset all option setup to default"), page);
+        auto *fromUser = new QPushButton(ResourceString("Load option settings from user"), page);
         layout->addWidget(m_resetAll);
         layout->addWidget(fromUser);
         connect(m_resetAll, &QPushButton::clicked, this, &TUserBasedOptionsForm::resetAll);
@@ -915,9 +915,9 @@ void TUserBasedOptionsForm::buildPages()
         QWidget *page = AddOptionPage(m_pages, 14);
         auto *layout = OptionColumn(page);
         auto *tips = new QListWidget(page);
-        for (const char *text : {"On creating customer, suggest setting data relations",
-                                 "Suggest recalculate while changing customer options"}) {
-            auto *item = new QListWidgetItem(QString::fromLatin1(text), tips);
+        for (const char *text : {KV_TR_NOOP("On creating customer, suggest setting data relations"),
+                                 KV_TR_NOOP("Suggest recalculate while changing customer options")}) {
+            auto *item = new QListWidgetItem(ResourceString(text), tips);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -935,9 +935,9 @@ void TUserBasedOptionsForm::buildPages()
     {
         QWidget *page = AddOptionPage(m_pages, 15);
         auto *layout = OptionColumn(page);
-        layout->addWidget(new QLabel(QStringLiteral("Date mask"), page));
+        layout->addWidget(new QLabel(ResourceString("Date mask"), page));
         auto *mask = new QLineEdit(page);
-        mask->setToolTip(QStringLiteral("#1: Date\r\n#2: Time\r\n#3: Name"));
+        mask->setToolTip(ResourceString("%1: Date\r\n%2: Time\r\n%3: Name").arg(QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")));
         auto *example = new QLabel(page);
         layout->addWidget(mask);
         layout->addWidget(example);

@@ -11,6 +11,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/settings/PasswordDigest.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,12 +81,12 @@ QString EncodeUserPassword(const QString &Password) { return TPasswordDigest::En
 TUserIDAndPasswordForm::TUserIDAndPasswordForm(ILogOnHost &Host, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("UserIDAndPasswordForm"), Owner), m_host(Host), m_pd(new TProblemDomain(this))
 {
-    setWindowTitle(QStringLiteral("Kalvora #").replace(QLatin1Char('#'), QString::number(QDate::currentDate().year())));
+    setWindowTitle(ResourceString("Kalvora %1").arg(QDate::currentDate().year()));
     setWindowFlag(Qt::Tool);
     m_versionText = QCoreApplication::applicationVersion();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Please enter ID and Password."), this));
+    layout->addWidget(new QLabel(ResourceString("Please enter ID and Password."), this));
     m_userID = new QLineEdit(this);
     m_userID->setObjectName(QStringLiteral("fnUserID"));
     m_userID->setMaxLength(4);
@@ -103,12 +104,12 @@ TUserIDAndPasswordForm::TUserIDAndPasswordForm(ILogOnHost &Host, QWidget *Owner)
 
     auto *buttons = new QHBoxLayout;
     m_functionsButton = new QToolButton(this);
-    m_functionsButton->setToolTip(QStringLiteral("Other functions"));
+    m_functionsButton->setToolTip(ResourceString("Other functions"));
     m_functionsButton->setCheckable(true);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(ResourceString("OK"), this);
     m_ok->setDefault(true);
     m_ok->setFocusPolicy(Qt::NoFocus);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(ResourceString("Cancel"), this);
     m_cancel->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(m_functionsButton);
     buttons->addStretch();
@@ -148,7 +149,7 @@ void TUserIDAndPasswordForm::buildMenu()
             connect(action, &QAction::triggered, this, std::move(Run));
         return action;
     };
-    QMenu *language = m_functions->addMenu(QStringLiteral("Select language"));
+    QMenu *language = m_functions->addMenu(ResourceString("Select language"));
     language->menuAction()->setObjectName(QStringLiteral("miSelectlanguage"));
     language->menuAction()->setEnabled(m_host.CanShowWindow(QStringLiteral("miSelectlanguage")));
     language->addActions(LogOnLanguageActions());
@@ -158,12 +159,12 @@ void TUserIDAndPasswordForm::buildMenu()
             if (RestartAfterShutDown)
                 reject();
         });
-    QMenu *units = m_functions->addMenu(QStringLiteral("Unit System"));
+    QMenu *units = m_functions->addMenu(ResourceString("Unit System"));
     units->menuAction()->setObjectName(QStringLiteral("acUnitSystem1"));
-    QAction *metric = add(units, QStringLiteral("miMetric"), QStringLiteral("Metric Unit System (cm/m/m2)"),
+    QAction *metric = add(units, QStringLiteral("miMetric"), ResourceString("Metric Unit System (cm/m/m2)"),
                           [this] { collector().SetUnitSystem(0); });
     QAction *imperial = add(units, QStringLiteral("miImperial"),
-                            QStringLiteral("Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)"),
+                            ResourceString("Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)"),
                             [this] { collector().SetUnitSystem(1); });
     metric->setCheckable(true);
     imperial->setCheckable(true);
@@ -174,36 +175,36 @@ void TUserIDAndPasswordForm::buildMenu()
         metric->setChecked(collector().GetUnitSystem() == 0);
         imperial->setChecked(collector().GetUnitSystem() == 1);
     });
-    for (const auto &[name, caption] : {std::pair{QStringLiteral("miSystemInformation"), QStringLiteral("System Information...")},
-                                        std::pair{QStringLiteral("miCheckForUpdates"), QStringLiteral("Check for updates")}}) {
+    for (const auto &[name, caption] : {std::pair{QStringLiteral("miSystemInformation"), ResourceString("System Information...")},
+                                        std::pair{QStringLiteral("miCheckForUpdates"), ResourceString("Check for updates")}}) {
         const QString item = name;
         QAction *action = add(m_functions, name, caption, [this, item] { m_host.ShowWindow(item); });
         action->setEnabled(m_host.CanShowWindow(name));
     }
-    QMenu *admin = m_functions->addMenu(QStringLiteral("Administration"));
+    QMenu *admin = m_functions->addMenu(ResourceString("Administration"));
     admin->menuAction()->setObjectName(QStringLiteral("Administration1"));
-    add(admin, QStringLiteral("miChangeUserdb"), QStringLiteral("Change User-database"), [this] { ChangeUserDatabase(); });
-    add(admin, QStringLiteral("miSyncSettings"), QStringLiteral("Syncronization Settings"), [this] { SyncSettings(); });
-    add(admin, QStringLiteral("miFindLazyUsers"), QStringLiteral("Find 'lazy users'"), [this] { m_host.FindLazyUsers(); });
-    add(admin, QStringLiteral("miChangePassword"), QStringLiteral("Change Pass&word"),
+    add(admin, QStringLiteral("miChangeUserdb"), ResourceString("Change User-database"), [this] { ChangeUserDatabase(); });
+    add(admin, QStringLiteral("miSyncSettings"), ResourceString("Syncronization Settings"), [this] { SyncSettings(); });
+    add(admin, QStringLiteral("miFindLazyUsers"), ResourceString("Find 'lazy users'"), [this] { m_host.FindLazyUsers(); });
+    add(admin, QStringLiteral("miChangePassword"), ResourceString("Change Pass&word"),
         [this] { m_host.ChangeUserPassword(TypedUserID()); });
-    add(admin, QStringLiteral("miResetPassword"), QStringLiteral("Reset password"), [this] { ResetPassword(); });
+    add(admin, QStringLiteral("miResetPassword"), ResourceString("Reset password"), [this] { ResetPassword(); });
     // Programs start by absolute path from the program folder, with argument lists; the log-on then fails.
-    add(admin, QStringLiteral("DatabaseRepairTool2"), QStringLiteral("Database Repair Tool"), [this] {
+    add(admin, QStringLiteral("DatabaseRepairTool2"), ResourceString("Database Repair Tool"), [this] {
         StdFunctions().RunProgram(TStdFunctions::ProgramPath(QStringLiteral("KvDBRepair")));
         reject();
     });
-    add(admin, QStringLiteral("heKalvoraPolicyEditor2"), QStringLiteral("Kalvora Policy Editor"), [this] {
+    add(admin, QStringLiteral("heKalvoraPolicyEditor2"), ResourceString("Kalvora Policy Editor"), [this] {
         StdFunctions().RunProgram(TStdFunctions::ProgramPath(QStringLiteral("KVPolicyEditor")));
         reject();
     });
-    QMenu *explorer = admin->addMenu(QStringLiteral("Explorer"));
+    QMenu *explorer = admin->addMenu(ResourceString("Explorer"));
     explorer->menuAction()->setObjectName(QStringLiteral("Explorer1"));
-    add(explorer, QStringLiteral("Programdirectory1"), QStringLiteral("&Program Folder ..."),
+    add(explorer, QStringLiteral("Programdirectory1"), ResourceString("&Program Folder ..."),
         [] { StdFunctions().OpenFolder(QCoreApplication::applicationDirPath()); });
-    add(explorer, QStringLiteral("Userdirectory1"), QStringLiteral("&Userdatabase Folder ..."),
+    add(explorer, QStringLiteral("Userdirectory1"), ResourceString("&Userdatabase Folder ..."),
         [this] { StdFunctions().OpenFolder(collector().GetUserPath()); });
-    add(admin, QStringLiteral("acRemoteService1"), QStringLiteral("Remote Service"), [this] { OpenRemoteService(); });
+    add(admin, QStringLiteral("acRemoteService1"), ResourceString("Remote Service"), [this] { OpenRemoteService(); });
     ShowResetPasswordItem(false);
 }
 
@@ -224,7 +225,7 @@ void TUserIDAndPasswordForm::showEvent(QShowEvent *Event)
 {
     TDialogMainBase::showEvent(Event);
     ShowResetPasswordItem(false);
-    m_statusBar->SetPanelText(0, QStringLiteral("Version:") + QLatin1Char(' ') + m_versionText);
+    m_statusBar->SetPanelText(0, ResourceString("Version: %1").arg(m_versionText));
     m_version->setText(m_versionText);
     if (m_host.GetFirstTimeStart())
         TMessages::ShowNewUserDatabaseInfo();
@@ -268,15 +269,15 @@ void TUserIDAndPasswordForm::PrepareFunctionsMenu()
     QAction *change = Action(QStringLiteral("miChangeUserdb"));
     const bool server = collector().GetConnectionType() == TConnectionType::ctSQLServer;
     change->setVisible(collector().IsConnected());
-    change->setText(server ? QStringLiteral("Change User-database (Server)  (Current: ") + path + QLatin1Char(')')
-                           : QStringLiteral("Change User-database (Current: ") + path + QLatin1Char(')'));
+    change->setText((server ? ResourceString("Change User-database (Server)  (Current: %1)") : ResourceString("Change User-database (Current: %1)"))
+                        .arg(path));
     Action(QStringLiteral("miSyncSettings"))->setVisible(server);
     const bool exists = UserExists(TypedUserID());
     QAction *reset = Action(QStringLiteral("miResetPassword"));
     if (reset->isVisible()) {
         reset->setEnabled(exists);
-        reset->setText(exists ? QStringLiteral("Reset password for user ") + QString::number(TypedUserID())
-                              : QStringLiteral("Reset password"));
+        reset->setText(exists ? ResourceString("Reset password for user %1").arg(TypedUserID())
+                              : ResourceString("Reset password"));
     }
     Action(QStringLiteral("miChangePassword"))
         ->setEnabled(exists && m_host.CanShowWindow(QStringLiteral("miChangePassword")));
@@ -298,25 +299,25 @@ bool TUserIDAndPasswordForm::CheckPassword(const QString &Password, std::int32_t
 std::int64_t TUserIDAndPasswordForm::AskTodaysCode()
 {
     QString answer;
-    if (!InputQuery(QStringLiteral("Today's code"), QStringLiteral("Input 'Today's code':"), answer) || answer.trimmed().isEmpty())
+    if (!InputQuery(ResourceString("Today's code"), ResourceString("Input 'Today's code':"), answer) || answer.trimmed().isEmpty())
         return 0;
     bool ok = false;
     const std::int64_t code = answer.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EZVRException(QStringLiteral("Error translating the code!"));
+        throw EZVRException(ResourceString("Error translating the code!"));
     return code;
 }
 
 std::int64_t TUserIDAndPasswordForm::AskTodaysCodeForUser(std::int32_t UserID)
 {
     QString answer;
-    if (!InputQuery(QStringLiteral("Today's code"),
-                    QStringLiteral("Input 'Today's code' for user ") + QString::number(UserID) + QLatin1Char(':'), answer))
+    if (!InputQuery(ResourceString("Today's code"),
+                    ResourceString("Input 'Today's code' for user %1:").arg(UserID), answer))
         return 0;
     bool ok = false;
     const std::int64_t code = answer.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EZVRException(QStringLiteral("Error translating the code!"));
+        throw EZVRException(ResourceString("Error translating the code!"));
     return code;
 }
 
@@ -326,12 +327,12 @@ void TUserIDAndPasswordForm::EnsureFirstUser(bool AskCode)
     if (!list || list->GetCount() > 0)
         return;
     if (AskCode) {
-        MessageDlgCaption(QStringLiteral("User Info"),
-                          QStringLiteral("The user database has no users.\r\nPlease get today's code from Brinlow.")
-                              + QStringLiteral("\r\n\r\nSupport number: ") + TSupportCodes::SupportNumber(),
+        MessageDlgCaption(ResourceString("User Info"),
+                          ResourceString("The user database has no users.\r\nPlease get today's code from Brinlow.\r\n\r\nSupport number: %1")
+                              .arg(TSupportCodes::SupportNumber()),
                           TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         if (!TSupportCodes::Matches(TSupportCodePurpose::scFirstUser, AskTodaysCode()))
-            throw EZVRException(QStringLiteral("The code of the day was incorrect"));
+            throw EZVRException(ResourceString("The code of the day was incorrect"));
     }
     TUser *user = list->CreateDefaultUser();
     user->SetPassword(encode(InstallationSetting(QStringLiteral("DefaultPassword"))));
@@ -354,9 +355,9 @@ void TUserIDAndPasswordForm::SetNewPassword()
 
 bool TUserIDAndPasswordForm::ResetPassword()
 {
-    if (MessageDlgCaption(QStringLiteral("Resetting password"),
-                          QStringLiteral("Resetting a password requires today's code from Brinlow.\r\nDo you want to continue?")
-                              + QStringLiteral("\r\n\r\nSupport number: ") + TSupportCodes::SupportNumber(),
+    if (MessageDlgCaption(ResourceString("Resetting password"),
+                          ResourceString("Resetting a password requires today's code from Brinlow.\r\nDo you want to continue?\r\n\r\nSupport number: %1")
+                              .arg(TSupportCodes::SupportNumber()),
                           TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         != TModalResult::mrYes)
         return false;
@@ -378,7 +379,7 @@ void TUserIDAndPasswordForm::ChangeUserDatabase()
     m_host.ShowUserDatabasePath();
     if (collector().GetConnectionType() == TConnectionType::ctParadox && collector().GetUserPath() != before) {
         RestartAfterShutDown = true;
-        MessageDlg(QStringLiteral("The connection to userdatabase have been changed.\r\nThe program have to restart..."),
+        MessageDlg(ResourceString("The connection to userdatabase have been changed.\r\nThe program have to restart..."),
                    TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
         reject();
     }
@@ -400,7 +401,7 @@ void TUserIDAndPasswordForm::TimerInfoTimer()
 {
     if (m_preRelease) {
         m_betaShown = !m_betaShown;
-        m_statusBar->SetPanelText(0, QStringLiteral("Version: ") + (m_betaShown ? QStringLiteral("Beta") : m_versionText));
+        m_statusBar->SetPanelText(0, ResourceString("Version: %1").arg(m_betaShown ? ResourceString("Beta") : m_versionText));
     }
     if (!m_lockStatus->text().isEmpty())
         m_lockStatus->clear();
@@ -463,8 +464,8 @@ bool TUserIDAndPasswordForm::LogOn(bool FirstTime)
             // The default settings' user -1 is no one to log on as.
             TUser *user = id > 0 ? TUserList::FindUser(id) : nullptr;
             if (!user) {
-                MessageDlgCaption(QStringLiteral("User Info"),
-                                  QStringLiteral("USER-ID DO NOT EXIST.\r\nPlease select another...."),
+                MessageDlgCaption(ResourceString("User Info"),
+                                  ResourceString("USER-ID DO NOT EXIST.\r\nPlease select another...."),
                                   TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
                 ++m_tryCount;
                 continue;
@@ -472,9 +473,8 @@ bool TUserIDAndPasswordForm::LogOn(bool FirstTime)
             if (user->GetOnline()) {
                 TUserList::SetActiveUser(-1);
                 automatic = false;
-                if (MessageDlgCaption(QStringLiteral("User Info"),
-                                      QStringLiteral("User is already on-line, please try another...\r\n\r\n"
-                                                     "Do you want to start operation 'Find lazy users' ?"),
+                if (MessageDlgCaption(ResourceString("User Info"),
+                                      ResourceString("User is already on-line, please try another...\r\n\r\nDo you want to start operation 'Find lazy users' ?"),
                                       TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                     == TModalResult::mrYes)
                     m_host.FindLazyUsers();
@@ -494,7 +494,7 @@ bool TUserIDAndPasswordForm::LogOn(bool FirstTime)
             m_host.SetLoading(true);
             user->Activate();
             m_host.ApplyUserSettings();
-            m_host.ShowStatusText(4, QStringLiteral("Checking data..."));
+            m_host.ShowStatusText(4, ResourceString("Checking data..."));
             if (m_host.OpenCustomerDatabase()) {
                 m_host.ClearFirstTimeStart();
             } else {
@@ -505,7 +505,7 @@ bool TUserIDAndPasswordForm::LogOn(bool FirstTime)
             result = true;
         }
     } catch (const std::exception &e) {
-        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError,
+        MessageDlgCaption(ResourceString("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError,
                           TMsgDlgButtons{TMsgDlgBtn::mbOK});
         result = false;
     }

@@ -1,6 +1,7 @@
 #include "app/shell/UserSelection.h"
 
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,10 +16,10 @@ namespace kv {
 TFrUserSelection::TFrUserSelection(QWidget *Owner, TUserList *Users)
     : TDialogMainBase(QStringLiteral("FrUserSelection"), Owner)
 {
-    setWindowTitle(QStringLiteral("User selection"));
+    setWindowTitle(ResourceString("User selection"));
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name")});
+    m_list->setHeaderLabels({ResourceString("ID"), ResourceString("Name")});
     m_list->header()->resizeSection(0, 100);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);

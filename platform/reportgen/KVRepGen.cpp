@@ -5,6 +5,7 @@
 #include "persistence/libraries/LibraryEntryPoints.h"
 #include "platform/reportgen/ReportDrawingStore.h"
 #include "platform/reportgen/ReportJob.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,12 +126,12 @@ Q_DECL_EXPORT TObject *GetReportDrawing()
     const std::vector<TReportPaper> papers = offeredPapers(*store);
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("FormReportDrawings"));
-    dialog.setWindowTitle(QStringLiteral("Report Drawings"));
+    dialog.setWindowTitle(ResourceString("Report Drawings"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lbReportDrawings"));
     for (const TReportPaper &paper : papers)
-        list->addItem(QStringLiteral("%1  (%2 x %3 mm)").arg(paper.Name).arg(qRound(paper.SizeMM.width())).arg(qRound(paper.SizeMM.height())));
+        list->addItem(ResourceString("%1  (%2 x %3 mm)").arg(paper.Name).arg(qRound(paper.SizeMM.width())).arg(qRound(paper.SizeMM.height())));
     list->setCurrentRow(0);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(list);

@@ -1,4 +1,5 @@
 #include "tools/policy-editor/FrOptionAmount.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -8,7 +9,7 @@ namespace kv::policy {
 TFrameOptionAmount::TFrameOptionAmount(QWidget *Parent)
     : TFrameOptionStandard(Parent)
 {
-    lbAmount = new QLabel(tr("Amount:"), pnBack);
+    lbAmount = new QLabel(ResourceString("Amount:"), pnBack);
     lbAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbAmount->setGeometry(0, 26, 114, 15);
     stAmount = new QLabel(QStringLiteral("3"), pnBack);

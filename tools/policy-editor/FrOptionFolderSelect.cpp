@@ -1,6 +1,7 @@
 #include "tools/policy-editor/FrOptionFolderSelect.h"
 
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,15 +59,15 @@ TFrameOptionFolderSelect::TFrameOptionFolderSelect(QWidget *Parent)
             goToFolder(m_goingTo);
     });
 
-    btnSelect = new QPushButton(tr("Select"), pnBack);
+    btnSelect = new QPushButton(ResourceString("Select"), pnBack);
     btnSelect->setGeometry(284, 48, 72, 24);
     btnSelect->setEnabled(false);
-    btnSelect->setToolTip(tr("Open selected database"));
-    btnCancel = new QPushButton(tr("Cancel"), pnBack);
+    btnSelect->setToolTip(ResourceString("Open selected database"));
+    btnCancel = new QPushButton(ResourceString("Cancel"), pnBack);
     btnCancel->setGeometry(284, 76, 72, 24);
-    btnDefault = new QPushButton(tr("Default"), pnBack);
+    btnDefault = new QPushButton(ResourceString("Default"), pnBack);
     btnDefault->setGeometry(284, 128, 72, 24);
-    btnDefault->setToolTip(tr("Open selected database"));
+    btnDefault->setToolTip(ResourceString("Open selected database"));
     for (QPushButton *b : {btnSelect, btnCancel, btnDefault})
         b->hide();
     connect(btnCancel, &QPushButton::clicked, this, [this] { Expand(false); });

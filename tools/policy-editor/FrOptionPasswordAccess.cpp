@@ -2,6 +2,7 @@
 
 #include "utilities/EditAlign.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLabel>
 
@@ -10,8 +11,8 @@ namespace kv::policy {
 TFrameOptionPasswordAccess::TFrameOptionPasswordAccess(QWidget *Parent)
     : TFrameOptionStandard(Parent)
 {
-    lbUserID = new QLabel(tr("User ID:"), pnBack);
-    lbPassword = new QLabel(tr("Password:"), pnBack);
+    lbUserID = new QLabel(ResourceString("User ID:"), pnBack);
+    lbPassword = new QLabel(ResourceString("Password:"), pnBack);
     lbUserID->setGeometry(0, 27, 114, 15);
     lbPassword->setGeometry(0, 50, 114, 15);
     for (QLabel *l : {lbUserID, lbPassword})

@@ -1,6 +1,7 @@
 #include "tools/policy-editor/FrOptionStd.h"
 
 #include "app/shell/Messages.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,7 +65,7 @@ TFrameOptionStandard::TFrameOptionStandard(QWidget *Parent)
     lbHeader->move(10, 5);
     lbHeader->resize(270, 16);
 
-    lbActivated = new QLabel(tr("Activated"), pnBack);
+    lbActivated = new QLabel(ResourceString("Activated"), pnBack);
     lbActivated->setGeometry(294, 4, 46, 17);
     imActivatedOff = new QLabel(pnBack);
     imActivatedOff->setPixmap(lamp(QColor(200, 60, 60)));

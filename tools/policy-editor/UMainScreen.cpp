@@ -8,6 +8,7 @@
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -197,40 +198,35 @@ void TFrmMainScreen::buildControls()
 // Every text of the window, again after a change of language.
 void TFrmMainScreen::setTexts()
 {
-    setWindowTitle(tr("Kalvora - Policy Editor"));
+    setWindowTitle(ResourceString("Kalvora - Policy Editor"));
     lbDataInfo->setText(QStringLiteral("Kalvora"));
-    Label2->setText(tr("Policy Editor"));
-    lbInformation->setText(tr("Select information:"));
-    sbPage1->setText(tr("Page 1"));
-    sbPage2->setText(tr("Page 2"));
-    sbFunctions->setText(tr("Options"));
-    sbFunctions->setToolTip(tr("Other functions"));
-    btOK->setText(tr("OK"));
-    btCancel->setText(tr("Cancelx"));
-    m_languageMenu->setTitle(tr("Lan&guage"));
+    Label2->setText(ResourceString("Policy Editor"));
+    lbInformation->setText(ResourceString("Select information:"));
+    sbPage1->setText(ResourceString("Page 1"));
+    sbPage2->setText(ResourceString("Page 2"));
+    sbFunctions->setText(ResourceString("Options"));
+    sbFunctions->setToolTip(ResourceString("Other functions"));
+    btOK->setText(ResourceString("OK"));
+    btCancel->setText(ResourceString("Cancelx"));
+    m_languageMenu->setTitle(ResourceString("Lan&guage"));
     for (std::size_t i = 0; i < LanguageActions.size(); ++i)
-        LanguageActions[i]->setText(QCoreApplication::translate("kv::ToolLanguages", ToolLanguages[i].Caption));
-    m_administration->setTitle(tr("Administration"));
-    m_sqlOptions->setTitle(tr("SQL Version Related Options"));
-    acSetAlternateSQLUserDBName->setText(tr("Set Alternate SQL User-DB Name"));
+        LanguageActions[i]->setText(ResourceString(ToolLanguages[i].Caption));
+    m_administration->setTitle(ResourceString("Administration"));
+    m_sqlOptions->setTitle(ResourceString("SQL Version Related Options"));
+    acSetAlternateSQLUserDBName->setText(ResourceString("Set Alternate SQL User-DB Name"));
 
     // No default password is named: the installation's one is a secret of its own.
     frAutoLogIn->Setup(0,
-                       tr("Automatic Log-on with entered ID and Password.") + QStringLiteral("\r\n")
-                           + tr("The default user ID is 9999, with the log-in password the installation set.")
-                           + QStringLiteral("\r\n\r\n") + tr("(Remember to activate!)"),
-                       tr("Automatic Log-in"), tr("Automatic Log-in:"));
+                       ResourceString("Automatic Log-on with entered ID and Password.\r\nThe default user ID is 9999, with the log-in password the installation set.\r\n\r\n(Remember to activate!)"),
+                       ResourceString("Automatic Log-in"), ResourceString("Automatic Log-in:"));
     frSystemFolder->Setup(2,
-                          tr("The path for Kalvoras system files. In some versions, the same as the program filepath. "
-                             "But to prevent problems in Windows Vista and 7, it can be placed in a other directory."),
-                          tr("System files"), tr("System files path information"));
+                          ResourceString("The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory."),
+                          ResourceString("System files"), ResourceString("System files path information"));
     frBackupAmount->Setup(2,
-                          tr("The number of used backup sets. While using the Database Repair Tool, starting it, will "
-                             "create a backup of the selected database. Depending on the amount selected here, the "
-                             "system will create a new or overwrite a allready created backup set."),
-                          tr("Backup amounts"), tr("Backups"));
-    frBackupAmount->Configure(tr("Backup sets"), 1, frBackupAmount->Value(), 5);
-    frUserDBFolder->Setup(2, tr("The path for Kalvoras user files."), tr("User files"), tr("User files path information"));
+                          ResourceString("The number of used backup sets. While using the Database Repair Tool, starting it, will create a backup of the selected database. Depending on the amount selected here, the system will create a new or overwrite a allready created backup set."),
+                          ResourceString("Backup amounts"), ResourceString("Backups"));
+    frBackupAmount->Configure(ResourceString("Backup sets"), 1, frBackupAmount->Value(), 5);
+    frUserDBFolder->Setup(2, ResourceString("The path for Kalvoras user files."), ResourceString("User files"), ResourceString("User files path information"));
     // An opened folder frame reaches down to just above the bottom of page 1. Configure shows the
     // default path, which is right only before the values are loaded.
     const QString program = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
@@ -242,26 +238,23 @@ void TFrmMainScreen::setTexts()
         if (loaded)
             Frame->edPath->setText(shown);
     };
-    configure(frSystemFolder, tr("System files location:"), QStringLiteral("Encryption.KVC"), program,
-              tr("Select the path for Kalvoras system files."), tr("System files location"));
-    configure(frUserDBFolder, tr("User files location:"), QStringLiteral("KVUser.ini"),
+    configure(frSystemFolder, ResourceString("System files location:"), QStringLiteral("Encryption.KVC"), program,
+              ResourceString("Select the path for Kalvoras system files."), ResourceString("System files location"));
+    configure(frUserDBFolder, ResourceString("User files location:"), QStringLiteral("KVUser.ini"),
               program + QDir::separator() + QStringLiteral("DBs") + QDir::separator() + QStringLiteral("User-DB"),
-              tr("Select the path for Kalvoras user files."), tr("User files location"));
+              ResourceString("Select the path for Kalvoras user files."), ResourceString("User files location"));
     frWindowsCleaningPriority->Configure(
-        2, QString(), tr("Window cleaning calculation."), tr("Mainly use"),
-        tr("This option places all window cleaning properties optimal for these activities. Do only activate this, "
-           "if window cleaning is first priority use in Kalvora."),
-        tr("Window cleaning priority"), tr("Window cleaning priority"));
+        2, QString(), ResourceString("Window cleaning calculation."), ResourceString("Mainly use"),
+        ResourceString("This option places all window cleaning properties optimal for these activities. Do only activate this, if window cleaning is first priority use in Kalvora."),
+        ResourceString("Window cleaning priority"), ResourceString("Window cleaning priority"));
     frNoAutoRecalc->Configure(
-        2, QString(), tr("Turn OFF automatic recalculation"), tr("No recalculation"),
-        tr("This function turns off the automatic recalculation when one or more room information are changed. This "
-           "function is directed to the users on network with very limited bandwidth and speed."),
-        tr("Don't recalulate"), tr("Recalculation functionality"));
-    frNoBlend->Configure(2, tr("Disables the blending on \"slow\" computers."), tr("No blending in program"),
-                         tr("Blending (fade):"),
-                         tr("If the effect of the blending in/out (fading) is slowing the performance of Kalvora, "
-                            "disable it here."),
-                         tr("No blend"), tr("Blending functionality"));
+        2, QString(), ResourceString("Turn OFF automatic recalculation"), ResourceString("No recalculation"),
+        ResourceString("This function turns off the automatic recalculation when one or more room information are changed. This function is directed to the users on network with very limited bandwidth and speed."),
+        ResourceString("Don't recalulate"), ResourceString("Recalculation functionality"));
+    frNoBlend->Configure(2, ResourceString("Disables the blending on \"slow\" computers."), ResourceString("No blending in program"),
+                         ResourceString("Blending (fade):"),
+                         ResourceString("If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here."),
+                         ResourceString("No blend"), ResourceString("Blending functionality"));
 }
 
 std::vector<TFrameOptionStandard *> TFrmMainScreen::frames() const
@@ -274,8 +267,8 @@ void TFrmMainScreen::ShowVersions()
     TFileVersionInfo info;
     info.SetFilename(QCoreApplication::applicationFilePath());
     const bool found = info.GetFileExists();
-    lbProductVersion->setText(tr("Product Version: ") + (found ? info.Results().ProductVersion : TFileVersionInfo::ProgramVersionText()));
-    lbFileVersion->setText(tr("File Version: ") + (found ? info.Results().FileVersion : TFileVersionInfo::ProgramVersionText()));
+    lbProductVersion->setText(ResourceString("Product Version: %1").arg(found ? info.Results().ProductVersion : TFileVersionInfo::ProgramVersionText()));
+    lbFileVersion->setText(ResourceString("File Version: %1").arg(found ? info.Results().FileVersion : TFileVersionInfo::ProgramVersionText()));
 }
 
 void TFrmMainScreen::ResetFrames()
@@ -336,7 +329,7 @@ void TFrmMainScreen::closeEvent(QCloseEvent *Event)
         Event->accept();
         return;
     }
-    switch (MessageDlg(tr("Confirm to save the changes to the properties?"), TMsgDlgType::mtConfirmation,
+    switch (MessageDlg(ResourceString("Confirm to save the changes to the properties?"), TMsgDlgType::mtConfirmation,
                        {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel})) {
     case TModalResult::mrYes:
         // After a failed store the window stays, with the flag still set.
@@ -410,11 +403,11 @@ void TFrmMainScreen::acSetAlternateSQLUserDBNameExecute()
     try {
         // The box starts with the stored name; Cancel leaves it as it was.
         QString name = AlternateSQLUserDBName();
-        if (!InputQuery(tr("Alternate SQL User-DB Name"), tr("Input the alternate SQL User-DB name:"), name, true))
+        if (!InputQuery(ResourceString("Alternate SQL User-DB Name"), ResourceString("Input the alternate SQL User-DB name:"), name, true))
             return;
         SetAlternateSQLUserDBName(name);
     } catch (const std::exception &) {
-        ShowErrorBox(tr("Error changing Alternate SQL User-DB Name!"));
+        ShowErrorBox(ResourceString("Error changing Alternate SQL User-DB Name!"));
     }
 }
 

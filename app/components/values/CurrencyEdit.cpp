@@ -2,6 +2,7 @@
 
 #include "app/components/values/ShowTimeAs.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -137,7 +138,7 @@ void TZVRCurrencyEdit::updateLabel()
     if (!m_label)
         return;
     const TZVRCurrencyExchange *e = exchange();
-    m_label->setText(e ? TZVRCurrencyExchange::GetCode(m_enterAs) : QStringLiteral("No connection..."));
+    m_label->setText(e ? TZVRCurrencyExchange::GetCode(m_enterAs) : ResourceString("No connection..."));
 }
 
 void TZVRCurrencyEdit::NextCurrency()
@@ -177,7 +178,7 @@ QMenu *TZVRCurrencyEdit::BuildPopupMenu()
     const TZVRCurrencyExchange *e = exchange();
     const TCurrency current = settings ? settings->GetEnterAs() : m_enterAs;
     auto *menu = new QMenu(this);
-    QMenu *currencies = menu->addMenu(QStringLiteral("Currency"));
+    QMenu *currencies = menu->addMenu(ResourceString("Currency"));
     auto *group = new QActionGroup(currencies);
     for (TCurrency c : PublishedCurrencyOrder()) {
         if (!e || e->GetRate(c) == 0)
@@ -196,7 +197,7 @@ QMenu *TZVRCurrencyEdit::BuildPopupMenu()
                 SetEnterAs(c);
         });
     }
-    QMenu *decimals = menu->addMenu(QStringLiteral("Decimals"));
+    QMenu *decimals = menu->addMenu(ResourceString("Decimals"));
     auto *decimalGroup = new QActionGroup(decimals);
     for (int n = 0; n <= 4; ++n) {
         QAction *item = decimals->addAction(QString::number(n));

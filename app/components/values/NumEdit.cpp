@@ -2,6 +2,7 @@
 
 #include "app/components/values/ShowTimeAs.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -379,7 +380,7 @@ QMenu *TZVRNumEdit::BuildPopupMenu()
         });
     }
     menu->addSeparator();
-    QMenu *decimals = menu->addMenu(QStringLiteral("Decimals"));
+    QMenu *decimals = menu->addMenu(ResourceString("Decimals"));
     auto *group = new QActionGroup(decimals);
     for (int n = 0; n <= 5; ++n) {
         QAction *item = decimals->addAction(QString::number(n));

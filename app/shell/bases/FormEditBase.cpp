@@ -39,7 +39,7 @@ void TFormEditBase::SetStampMask(components::TZVRMemoMask *Mask) { g_stampMask =
 
 TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainBase(Name, Owner)
 {
-    setWindowTitle(QStringLiteral("Edit"));
+    setWindowTitle(ResourceString("Edit"));
     setFixedSize(440, 300); // a dialog border: descendants that add fields set their own size
     PD = new TProblemDomain(this);
     PD->setObjectName(QStringLiteral("PD"));
@@ -56,19 +56,19 @@ TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainB
     meComment->setObjectName(QStringLiteral("meComment"));
     meComment->SetZVRMemoMask(g_stampMask.get());
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(QStringLiteral("Save object"));
+    btnOK->setToolTip(ResourceString("Save object"));
     btnOK->setEnabled(false);
     btnOK->setDefault(true);
-    bitbtnHelp = new QPushButton(QStringLiteral("Help"), this);
+    bitbtnHelp = new QPushButton(ResourceString("Help"), this);
     bitbtnHelp->setObjectName(QStringLiteral("bitbtnHelp"));
-    bitbtnHelp->setToolTip(QStringLiteral("Help (F1)"));
+    bitbtnHelp->setToolTip(ResourceString("Help (F1)"));
     bitbtnHelp->setEnabled(false);
     bitbtnHelp->hide();
-    bitbtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    bitbtnCancel = new QPushButton(ResourceString("Cancel"), this);
     bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
-    bitbtnCancel->setToolTip(QStringLiteral("Don't save object"));
+    bitbtnCancel->setToolTip(ResourceString("Don't save object"));
 
     auto *fields = m_fields = new QGridLayout();
     const auto caption = [this](const QString &Text, QWidget *Buddy) {
@@ -78,9 +78,9 @@ TFormEditBase::TFormEditBase(const QString &Name, QWidget *Owner) : TDialogMainB
     };
     fields->addWidget(caption(QStringLiteral("ID"), edtID), 0, 0);
     fields->addWidget(edtID, 0, 1);
-    fields->addWidget(caption(QStringLiteral("Name"), edtName), 1, 0);
+    fields->addWidget(caption(ResourceString("Name"), edtName), 1, 0);
     fields->addWidget(edtName, 1, 1);
-    fields->addWidget(caption(QStringLiteral("Comment"), meComment), 2, 0, Qt::AlignTop);
+    fields->addWidget(caption(ResourceString("Comment"), meComment), 2, 0, Qt::AlignTop);
     fields->addWidget(meComment, 2, 1);
     fields->setRowStretch(2, 1);
     auto *buttons = m_buttons = new QHBoxLayout();

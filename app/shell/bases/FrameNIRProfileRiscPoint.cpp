@@ -26,7 +26,7 @@ TFrameNIRProfileRiscPoint::TFrameNIRProfileRiscPoint(QWidget *Parent) : QFrame(P
     lbID = new QLabel(QStringLiteral("IDXXXXXXX"), this);
     lbID->setObjectName(QStringLiteral("lbID"));
     lbID->setGeometry(6, 3, 160, 16);
-    lbName = new QLabel(QStringLiteral("PDA / Folder name"), this);
+    lbName = new QLabel(ResourceString("PDA / Folder name"), this);
     lbName->setObjectName(QStringLiteral("lbName"));
     lbName->setGeometry(6, 20, 170, 16);
     QFont bold = font();

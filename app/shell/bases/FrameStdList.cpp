@@ -59,7 +59,7 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
 
     pnBack = new QWidget(this);
     pnBack->setObjectName(QStringLiteral("pnBack"));
-    pnHeader = new QLabel(QStringLiteral("Header text"), pnBack);
+    pnHeader = new QLabel(ResourceString("Header text"), pnBack);
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
     pnHeader->setFrameShape(QFrame::StyledPanel);
     pnHeader->setIndent(6);
@@ -71,7 +71,7 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
     lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvList->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name")});
+    lvList->setHeaderLabels({ResourceString("ID"), ResourceString("Name")});
     lvList->setColumnWidth(0, 100);
     lvList->header()->setStretchLastSection(true);
     lvList->header()->setSectionsClickable(true);
@@ -79,18 +79,18 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
 
     pnButtons = new QWidget(pnBack);
     pnButtons->setObjectName(QStringLiteral("pnButtons"));
-    btnNew = MakeButton(pnButtons, "btnNew", QStringLiteral("Add"));
-    btnEdit = MakeButton(pnButtons, "btnEdit", QStringLiteral("Edit"));
-    btnDelete = MakeButton(pnButtons, "btnDelete", QStringLiteral("Delete"));
-    btnSelection = MakeButton(pnButtons, "btnSelection", QStringLiteral("Select"));
-    btnHelp = MakeButton(pnButtons, "btnHelp", QStringLiteral("Help    "));
-    btnHelp->setToolTip(QStringLiteral("Help (F1)"));
-    btnClose = MakeButton(pnButtons, "btnClose", QStringLiteral("&Close"));
+    btnNew = MakeButton(pnButtons, "btnNew", ResourceString("Add"));
+    btnEdit = MakeButton(pnButtons, "btnEdit", ResourceString("Edit"));
+    btnDelete = MakeButton(pnButtons, "btnDelete", ResourceString("Delete"));
+    btnSelection = MakeButton(pnButtons, "btnSelection", ResourceString("Select"));
+    btnHelp = MakeButton(pnButtons, "btnHelp", ResourceString("Help    "));
+    btnHelp->setToolTip(ResourceString("Help (F1)"));
+    btnClose = MakeButton(pnButtons, "btnClose", ResourceString("&Close"));
     btnNew->setDefault(true);
 
-    lbCountCaption = new QLabel(QStringLiteral("Count"), pnBack);
+    lbCountCaption = new QLabel(ResourceString("Count"), pnBack);
     lbCount = new QLabel(QStringLiteral("0"), pnBack);
-    lbSelectCountCaption = new QLabel(QStringLiteral("Selected"), pnBack);
+    lbSelectCountCaption = new QLabel(ResourceString("Selected"), pnBack);
     lbSelectedCount = new QLabel(QStringLiteral("0"), pnBack);
     for (QLabel *l : {lbCountCaption, lbCount, lbSelectCountCaption, lbSelectedCount})
         l->hide();
@@ -124,14 +124,14 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
     };
     obGen->OnGetOwner = [this]() -> TObject * { return m_list ? m_list->GetOwner() : nullptr; };
 
-    acNew = MakeAction(this, "acNew", QStringLiteral("New"));
-    acEdit = MakeAction(this, "acEdit", QStringLiteral("Edit"));
-    EditCopy1 = MakeAction(this, "EditCopy1", QStringLiteral("&Copy"));
-    EditCut1 = MakeAction(this, "EditCut1", QStringLiteral("Cu&t"));
-    EditDelete1 = MakeAction(this, "EditDelete1", QStringLiteral("Delete"));
-    EditPaste1 = MakeAction(this, "EditPaste1", QStringLiteral("&Paste"));
-    EditUndo1 = MakeAction(this, "EditUndo1", QStringLiteral("&Undo"));
-    acSelectAll = MakeAction(this, "acSelectAll", QStringLiteral("Select &All"));
+    acNew = MakeAction(this, "acNew", ResourceString("New"));
+    acEdit = MakeAction(this, "acEdit", ResourceString("Edit"));
+    EditCopy1 = MakeAction(this, "EditCopy1", ResourceString("&Copy"));
+    EditCut1 = MakeAction(this, "EditCut1", ResourceString("Cu&t"));
+    EditDelete1 = MakeAction(this, "EditDelete1", ResourceString("Delete"));
+    EditPaste1 = MakeAction(this, "EditPaste1", ResourceString("&Paste"));
+    EditUndo1 = MakeAction(this, "EditUndo1", ResourceString("&Undo"));
+    acSelectAll = MakeAction(this, "acSelectAll", ResourceString("Select &All"));
     connect(acNew, &QAction::triggered, this, [this] { NewItem(); });
     connect(acEdit, &QAction::triggered, this, [this] { EditItem(); });
     connect(EditCopy1, &QAction::triggered, this, &TFrameStdList::EditCopy1Execute);

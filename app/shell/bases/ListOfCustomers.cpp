@@ -2,6 +2,7 @@
 
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ QString TListOfCustomers::GetPlanTypePrefix(TPlanType PlanType)
 
 QString TListOfCustomers::GetCommonPlanTypeName(int Number) const
 {
-    const QString bracketed = QStringLiteral("[Plantype %1]").arg(Number);
+    const QString bracketed = ResourceString("[Plantype %1]").arg(Number);
     if (m_customers.empty())
         return bracketed;
     const auto type = EnumValue<TPlanType>(Ord(TPlanType::ptPlanType0) + Number);
@@ -83,7 +84,7 @@ QString TListOfCustomers::GetPlanTypeName(TPlanType PlanType) const
     const int number = Ord(PlanType) - Ord(TPlanType::ptPlanType0);
     QString text = GetCommonPlanTypeName(number);
     if (text.isEmpty())
-        text = QStringLiteral("Plantype %1").arg(number);
+        text = ResourceString("Plantype %1").arg(number);
     return GetPlanTypePrefix(PlanType) + text;
 }
 

@@ -24,17 +24,17 @@ struct TButtonInfo {
 };
 
 // In the order of TMsgDlgBtn.
-constexpr std::array<TButtonInfo, 11> ButtonInfos{{{"Yes", "&Yes"},
-                                                   {"No", "&No"},
-                                                   {"OK", "OK"},
-                                                   {"Cancel", "Cancel"},
-                                                   {"Abort", "&Abort"},
-                                                   {"Retry", "&Retry"},
-                                                   {"Ignore", "&Ignore"},
-                                                   {"All", "&All"},
-                                                   {"NoToAll", "N&o to All"},
-                                                   {"YesToAll", "Yes to &All"},
-                                                   {"Help", "&Help"}}};
+constexpr std::array<TButtonInfo, 11> ButtonInfos{{{"Yes", KV_TR_NOOP("&Yes")},
+                                                   {"No", KV_TR_NOOP("&No")},
+                                                   {"OK", KV_TR_NOOP("OK")},
+                                                   {"Cancel", KV_TR_NOOP("Cancel")},
+                                                   {"Abort", KV_TR_NOOP("&Abort")},
+                                                   {"Retry", KV_TR_NOOP("&Retry")},
+                                                   {"Ignore", KV_TR_NOOP("&Ignore")},
+                                                   {"All", KV_TR_NOOP("&All")},
+                                                   {"NoToAll", KV_TR_NOOP("N&o to All")},
+                                                   {"YesToAll", KV_TR_NOOP("Yes to &All")},
+                                                   {"Help", KV_TR_NOOP("&Help")}}};
 
 // Caption widths, measured once per run.
 int CaptionWidth(const QFontMetrics &Metrics, int Index)
@@ -55,7 +55,7 @@ int MulDiv(int Number, int Numerator, int Denominator) { return int((qint64(Numb
 TfmMessage::TfmMessage(QWidget *Owner, const QString &Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool ShowCheckBox)
     : TDialogMainBase(QStringLiteral("fmMessage"), Owner)
 {
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(ResourceString("Message"));
     setLayoutDirection(QApplication::layoutDirection());
     const QFontMetrics metrics(font());
     const int cx = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;

@@ -159,7 +159,7 @@ void TProblemDomain::Undo(QObject *Control)
             break;
         case TCommandType::ctDelete:
             if (command->GetObjectLost())
-                throw EPDError(QStringLiteral("The owner of the deleted objects is gone."));
+                throw EPDError(ResourceString("The owner of the deleted objects is gone."));
             ImportText(command->GetActiveControl(), command->GetText(), {},
                        dynamic_cast<TBaseObject *>(command->GetActiveObject()));
             break;

@@ -1,6 +1,7 @@
 #include "app/shell/bases/SummaryChart.h"
 
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -49,7 +50,7 @@ QString PercentText(double Value, double Total)
 } // namespace
 
 TSummaryChart::TSummaryChart(QWidget *Parent)
-    : QWidget(Parent), m_chart(new QChart()), m_series(new QPieSeries()), m_otherText(QStringLiteral("Other"))
+    : QWidget(Parent), m_chart(new QChart()), m_series(new QPieSeries()), m_otherText(ResourceString("Other"))
 {
     setObjectName(QStringLiteral("ChartSumming"));
     setAutoFillBackground(true); // it lies over the list view
@@ -72,13 +73,13 @@ TSummaryChart::TSummaryChart(QWidget *Parent)
         buttons->addWidget(b);
         return b;
     };
-    sbRotate = button("sbRotate", QStringLiteral("Rotate"), &TSummaryChart::Rotate);
-    sbDetails = button("sbDetails", QStringLiteral("Details"), &TSummaryChart::StepDetails);
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("Pattern"), &TSummaryChart::TogglePatterns);
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("Text"), &TSummaryChart::StepMarks);
+    sbRotate = button("sbRotate", ResourceString("Rotate"), &TSummaryChart::Rotate);
+    sbDetails = button("sbDetails", ResourceString("Details"), &TSummaryChart::StepDetails);
+    SpeedButton1 = button("SpeedButton1", ResourceString("Pattern"), &TSummaryChart::TogglePatterns);
+    SpeedButton2 = button("SpeedButton2", ResourceString("Text"), &TSummaryChart::StepMarks);
     SpeedButton3 = button("SpeedButton3", QStringLiteral("3D"), &TSummaryChart::Step3D);
-    SpeedButton4 = button("SpeedButton4", QStringLiteral("Position"), &TSummaryChart::StepLegend);
-    SpeedButton5 = button("SpeedButton5", QStringLiteral("Expose"), &TSummaryChart::StepExpose);
+    SpeedButton4 = button("SpeedButton4", ResourceString("Position"), &TSummaryChart::StepLegend);
+    SpeedButton5 = button("SpeedButton5", ResourceString("Expose"), &TSummaryChart::StepExpose);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -90,9 +91,9 @@ TSummaryChart::TSummaryChart(QWidget *Parent)
 
     pmGraphChart = new QMenu(this);
     pmGraphChart->setObjectName(QStringLiteral("pmGraphChart"));
-    pmGraphChart->addAction(QStringLiteral("Copy To Clipboard"), this, &TSummaryChart::CopyToClipboard)
+    pmGraphChart->addAction(ResourceString("Copy To Clipboard"), this, &TSummaryChart::CopyToClipboard)
         ->setObjectName(QStringLiteral("miCopyToClipboard"));
-    pmGraphChart->addAction(QStringLiteral("Print"), this, [this] {
+    pmGraphChart->addAction(ResourceString("Print"), this, [this] {
         QPrinter printer;
         Print(printer);
     })->setObjectName(QStringLiteral("miPrintLegend"));
@@ -213,7 +214,7 @@ void TSummaryChart::applyLegend()
 QString TSummaryChart::markText(const TValue &Value, double Total, int Index) const
 {
     const QString value = ValueText(Value.Value), percent = PercentText(Value.Value, Total);
-    const QString ofTotal = percent + QStringLiteral(" of ") + ValueText(Total);
+    const QString ofTotal = ResourceString("%1 of %2").arg(percent, ValueText(Total));
     switch (m_markStyle) {
     case 0: return value;
     case 1: return percent;

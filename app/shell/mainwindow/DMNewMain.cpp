@@ -16,6 +16,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,11 +45,11 @@ struct TLanguage {
     int Language;
     int Image;
 };
-constexpr TLanguage kLanguages[] = {{"acLanguageDanish", "&Danish", 1, 0},       {"acLanguageSwedish", "&Swedish", 2, 1},
-                                    {"acLanguageNorwegian", "&Norwegian", 3, 2}, {"acLanguageEnglish", "&English", 5, 3},
-                                    {"acLanguageGerman", "&German", 7, 4},       {"acLanguagePortuguese", "&Portuguese", 10, 5},
-                                    {"acLanguageFrench", "&French", 6, 6},       {"acLanguageDutch", "D&utch", 8, 7},
-                                    {"acLanguageSpanish", "Spanis&h", 11, 8}};
+constexpr TLanguage kLanguages[] = {{"acLanguageDanish", KV_TR_NOOP("&Danish"), 1, 0},       {"acLanguageSwedish", KV_TR_NOOP("&Swedish"), 2, 1},
+                                    {"acLanguageNorwegian", KV_TR_NOOP("&Norwegian"), 3, 2}, {"acLanguageEnglish", KV_TR_NOOP("&English"), 5, 3},
+                                    {"acLanguageGerman", KV_TR_NOOP("&German"), 7, 4},       {"acLanguagePortuguese", KV_TR_NOOP("&Portuguese"), 10, 5},
+                                    {"acLanguageFrench", KV_TR_NOOP("&French"), 6, 6},       {"acLanguageDutch", KV_TR_NOOP("D&utch"), 8, 7},
+                                    {"acLanguageSpanish", KV_TR_NOOP("Spanis&h"), 11, 8}};
 
 int localeOf(int Language) { return LanguageIDToMultilizerCode(TLanguageIDType(Language)); }
 
@@ -158,17 +159,17 @@ void TDMNewMain::buildActions()
     const QString timeCost = QStringLiteral("TimeCost Display");
     auto *steps = new QActionGroup(this);
     for (const auto &[name, caption, step] :
-         {std::tuple{"actSTADay", "&Average Daily Time/Costs", TCalcPeriod::cpDay},
-          std::tuple{"actSTAPeriod", "Time/Costs per &Period", TCalcPeriod::cpOwnerPeriod},
-          std::tuple{"actSTAWeek", "Time/Costs per &Week", TCalcPeriod::cpWeek},
-          std::tuple{"actSTA2Weeks", "Time/Costs per &2 Weeks", TCalcPeriod::cp2Weeks},
-          std::tuple{"actSTA3Weeks", "Time/Costs per &3 Weeks", TCalcPeriod::cp3Weeks},
-          std::tuple{"actSTA4Weeks", "Time/Costs per &4 Weeks", TCalcPeriod::cp4Weeks},
-          std::tuple{"actSTAMonth", "Time/Costs per &Month", TCalcPeriod::cpMonth},
-          std::tuple{"actSTAQuarterYear", "Time/Costs per &Quarter Year", TCalcPeriod::cpQuarterYear},
-          std::tuple{"actSTAHalfYear", "Time/Costs per &Half Year", TCalcPeriod::cpHalfYear},
-          std::tuple{"actSTAYear", "Time/Costs per &Year", TCalcPeriod::cpYear}}) {
-        QAction *a = addAction(QString::fromLatin1(name), QString::fromLatin1(caption), timeCost);
+         {std::tuple{"actSTADay", KV_TR_NOOP("&Average Daily Time/Costs"), TCalcPeriod::cpDay},
+          std::tuple{"actSTAPeriod", KV_TR_NOOP("Time/Costs per &Period"), TCalcPeriod::cpOwnerPeriod},
+          std::tuple{"actSTAWeek", KV_TR_NOOP("Time/Costs per &Week"), TCalcPeriod::cpWeek},
+          std::tuple{"actSTA2Weeks", KV_TR_NOOP("Time/Costs per &2 Weeks"), TCalcPeriod::cp2Weeks},
+          std::tuple{"actSTA3Weeks", KV_TR_NOOP("Time/Costs per &3 Weeks"), TCalcPeriod::cp3Weeks},
+          std::tuple{"actSTA4Weeks", KV_TR_NOOP("Time/Costs per &4 Weeks"), TCalcPeriod::cp4Weeks},
+          std::tuple{"actSTAMonth", KV_TR_NOOP("Time/Costs per &Month"), TCalcPeriod::cpMonth},
+          std::tuple{"actSTAQuarterYear", KV_TR_NOOP("Time/Costs per &Quarter Year"), TCalcPeriod::cpQuarterYear},
+          std::tuple{"actSTAHalfYear", KV_TR_NOOP("Time/Costs per &Half Year"), TCalcPeriod::cpHalfYear},
+          std::tuple{"actSTAYear", KV_TR_NOOP("Time/Costs per &Year"), TCalcPeriod::cpYear}}) {
+        QAction *a = addAction(QString::fromLatin1(name), ResourceString(caption), timeCost);
         a->setCheckable(true);
         steps->addAction(a);
         const TCalcPeriod value = step;
@@ -178,12 +179,12 @@ void TDMNewMain::buildActions()
         });
     }
     auto *formatsGroup = new QActionGroup(this);
-    for (const auto &[name, caption, format] : {std::tuple{"actCTFCmin", "&CMin.", TShowAs::saCMin},
-                                                std::tuple{"actCTFMinSec", "H:M:&S", TShowAs::saMinSecs},
-                                                std::tuple{"actCTFMin", "&Minutes", TShowAs::saMins},
-                                                std::tuple{"actCTFHrs", "&Hours", TShowAs::saHours},
-                                                std::tuple{"actCTFFTE", "&FTE: Full-time equivalent", TShowAs::saFTE}}) {
-        QAction *a = addAction(QString::fromLatin1(name), QString::fromLatin1(caption), timeCost);
+    for (const auto &[name, caption, format] : {std::tuple{"actCTFCmin", KV_TR_NOOP("&CMin."), TShowAs::saCMin},
+                                                std::tuple{"actCTFMinSec", KV_TR_NOOP("H:M:&S"), TShowAs::saMinSecs},
+                                                std::tuple{"actCTFMin", KV_TR_NOOP("&Minutes"), TShowAs::saMins},
+                                                std::tuple{"actCTFHrs", KV_TR_NOOP("&Hours"), TShowAs::saHours},
+                                                std::tuple{"actCTFFTE", KV_TR_NOOP("&FTE: Full-time equivalent"), TShowAs::saFTE}}) {
+        QAction *a = addAction(QString::fromLatin1(name), ResourceString(caption), timeCost);
         a->setCheckable(true);
         formatsGroup->addAction(a);
         const TShowAs value = format;
@@ -192,29 +193,29 @@ void TDMNewMain::buildActions()
                 formats->SetShownTimeFormat(value);
         });
     }
-    QAction *basisSets = addAction(QStringLiteral("actBasisSets"), QStringLiteral("&Basis Sets ..."), QStringLiteral("Data"));
+    QAction *basisSets = addAction(QStringLiteral("actBasisSets"), ResourceString("&Basis Sets ..."), QStringLiteral("Data"));
     basisSets->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
     connect(basisSets, &QAction::triggered, this, [] {
         if (TMainForm *form = MainForm())
             form->Doors().MasterData->ShowBasisSets();
     });
-    QAction *objectSets = addAction(QStringLiteral("acObjectSets"), QStringLiteral("&Object Sets ..."), QStringLiteral("Data"));
+    QAction *objectSets = addAction(QStringLiteral("acObjectSets"), ResourceString("&Object Sets ..."), QStringLiteral("Data"));
     objectSets->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     connect(objectSets, &QAction::triggered, this, [] {
         if (TMainForm *form = MainForm())
             form->Doors().MasterData->ShowObjectSets();
     });
-    connect(addAction(QStringLiteral("actRecalcBasisModel"), QStringLiteral("Rec&alculate Basis Models ..."), QStringLiteral("Data")),
+    connect(addAction(QStringLiteral("actRecalcBasisModel"), ResourceString("Rec&alculate Basis Models ..."), QStringLiteral("Data")),
             &QAction::triggered, this, [] {
                 if (TMainForm *form = MainForm())
                     if (QAction *menu = form->MenuAction(QStringLiteral("miRecalcBasisModels")))
                         menu->trigger();
             });
-    addAction(QStringLiteral("actCustomerMenu"), QStringLiteral("&Customer"), QStringLiteral("Customer"));
-    for (const auto &[name, caption, tag] : {std::tuple{"actEditGrid", "Edit Grid", 0}, std::tuple{"actShowAll", "Show all grids", 0},
-                                             std::tuple{"actShowPainted", "Show painted grids", 1},
-                                             std::tuple{"actShowNotPainted", "Show not painted grids", 2}}) {
-        QAction *a = addAction(QString::fromLatin1(name), QString::fromLatin1(caption), QStringLiteral("Grid"));
+    addAction(QStringLiteral("actCustomerMenu"), ResourceString("&Customer"), QStringLiteral("Customer"));
+    for (const auto &[name, caption, tag] : {std::tuple{"actEditGrid", KV_TR_NOOP("Edit Grid"), 0}, std::tuple{"actShowAll", KV_TR_NOOP("Show all grids"), 0},
+                                             std::tuple{"actShowPainted", KV_TR_NOOP("Show painted grids"), 1},
+                                             std::tuple{"actShowNotPainted", KV_TR_NOOP("Show not painted grids"), 2}}) {
+        QAction *a = addAction(QString::fromLatin1(name), ResourceString(caption), QStringLiteral("Grid"));
         a->setToolTip(a->text());
         a->setData(tag);
     }
@@ -240,7 +241,7 @@ void TDMNewMain::buildLanguages()
         m_currentLocale = 0;
     }
     for (const TLanguage &language : kLanguages) {
-        auto *action = new QAction(QString::fromLatin1(language.Caption));
+        auto *action = new QAction(ResourceString(language.Caption));
         action->setObjectName(QString::fromLatin1(language.Name));
         action->setData(language.Language);
         action->setIcon(m_flags.Icon(language.Image));
@@ -256,18 +257,18 @@ void TDMNewMain::buildPopups()
 {
     m_pmDepartments = new QMenu;
     m_pmDepartments->setObjectName(QStringLiteral("pmDepartments"));
-    for (const char *caption : {"New", "New Sub", "-", "Edit", "Delete", "-", "Sum details, own", "Sum details, total"}) {
+    for (const char *caption : {KV_TR_NOOP("New"), KV_TR_NOOP("New Sub"), "-", KV_TR_NOOP("Edit"), KV_TR_NOOP("Delete"), "-", KV_TR_NOOP("Sum details, own"), KV_TR_NOOP("Sum details, total")}) {
         if (QLatin1String(caption) == QLatin1String("-"))
             m_pmDepartments->addSeparator();
         else
-            m_pmDepartments->addAction(QString::fromLatin1(caption));
+            m_pmDepartments->addAction(ResourceString(caption));
     }
     const QList<QAction *> items = m_pmDepartments->actions();
     for (int i = 5; i < items.size(); ++i)
         items[i]->setVisible(false);
     m_pmAreaAndCircumf = new QMenu;
     m_pmAreaAndCircumf->setObjectName(QStringLiteral("pmAreaAndCircumf"));
-    m_pmAreaAndCircumf->addAction(QStringLiteral("Recalculate from CAD"))->setObjectName(QStringLiteral("miRecalc"));
+    m_pmAreaAndCircumf->addAction(ResourceString("Recalculate from CAD"))->setObjectName(QStringLiteral("miRecalc"));
     m_pmBasisSet = new QMenu;
     m_pmBasisSet->setObjectName(QStringLiteral("pmBasisSet"));
     m_pmBasisSet->addAction(Action(QStringLiteral("actBasisSets")));
@@ -371,11 +372,11 @@ void TDMNewMain::RefreshPropertyTabs(bool)
 
 QString TDMNewMain::AddCaption(TLevelType LevelType)
 {
-    static const char *const captions[] = {"Add country",    "Add region",    "Add branch",    "Add cust.grp.", "Add customer",
-                                           "Add cust.part",  "Add build.grp.", "Add building", "Add build.part", "Add flr.grp.",
-                                           "Add floor",      "Add flr.part",  "Add space grp.", "Add space",    "Add space part"};
+    static const char *const captions[] = {KV_TR_NOOP("Add country"),    KV_TR_NOOP("Add region"),    KV_TR_NOOP("Add branch"),    KV_TR_NOOP("Add cust.grp."), KV_TR_NOOP("Add customer"),
+                                           KV_TR_NOOP("Add cust.part"),  KV_TR_NOOP("Add build.grp."), KV_TR_NOOP("Add building"), KV_TR_NOOP("Add build.part"), KV_TR_NOOP("Add flr.grp."),
+                                           KV_TR_NOOP("Add floor"),      KV_TR_NOOP("Add flr.part"),  KV_TR_NOOP("Add space grp."), KV_TR_NOOP("Add space"),    KV_TR_NOOP("Add space part")};
     const int type = int(LevelType);
-    return type >= 1 && type <= 15 ? QString::fromLatin1(captions[type - 1]) : QString();
+    return type >= 1 && type <= 15 ? ResourceString(captions[type - 1]) : QString();
 }
 
 void TDMNewMain::RefreshAddCaptions(bool Force)
@@ -445,13 +446,13 @@ QString TDMNewMain::GetKeyInfoHeader(TCustomer *Customer, TLevelType LevelType)
         text = TStdFunctions::GetKeyInfoCaption(LevelType);
         if (!adding && level) {
             if (level->LockStateSelfOrParent())
-                text += QStringLiteral(" [Locked]");
+                text = ResourceString("%1 [Locked]").arg(text);
             else if (level->InActiveSelfOrParent())
-                text += QStringLiteral(" [Inactive]");
+                text = ResourceString("%1 [Inactive]").arg(text);
         }
     }
     if (adding)
-        text += QStringLiteral(" [New]");
+        text = ResourceString("%1 [New]").arg(text);
     else if (level && form->GetAlternativePropertyHeader())
         text += QStringLiteral(":  ") + level->GetIdentification() + QLatin1Char(' ') + level->GetText();
     return text;
@@ -474,7 +475,7 @@ void TDMNewMain::UpdateLanguageActions()
 
 bool TDMNewMain::SwitchLanguage(int Language)
 {
-    if (MessageDlg(QStringLiteral("The program have to be shut down for language change."), TMsgDlgType::mtConfirmation,
+    if (MessageDlg(ResourceString("The program have to be shut down for language change."), TMsgDlgType::mtConfirmation,
                    {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
         != TModalResult::mrOk)
         return false;

@@ -182,7 +182,7 @@ void TMainForm::buildLayout()
     treePanel->setMinimumWidth(170);
     auto *treeLayout = new QVBoxLayout(treePanel);
     treeLayout->setContentsMargins(0, 0, 0, 0);
-    m_header = new QLabel(QStringLiteral("Main Data"), treePanel);
+    m_header = new QLabel(ResourceString("Main Data"), treePanel);
     m_header->setObjectName(QStringLiteral("Panel_Header_MainData"));
     treeLayout->addWidget(m_header);
     // The search box: closed (height 0) until the header's icon opens it; its children are placed
@@ -246,30 +246,30 @@ void TMainForm::buildLayout()
     m_pageData->setObjectName(QStringLiteral("PageControl_Data"));
     m_pageData->setMinimumHeight(344);
     tabsLayout->addWidget(m_pageData);
-    addPages(m_pageData, {{QStringLiteral("TabSheet_Properties"), QStringLiteral("Properties")},
-                          {QStringLiteral("TabSheet_CAD"), QStringLiteral("Drawing")},
-                          {QStringLiteral("tsListview"), QStringLiteral("Listview")},
-                          {QStringLiteral("tsDepartments"), QStringLiteral("Departments")},
-                          {QStringLiteral("TabSheet_KeyFigures"), QStringLiteral("Key Figures")},
-                          {QStringLiteral("tsPlans"), QStringLiteral("Plans")},
-                          {QStringLiteral("tsEconomy"), QStringLiteral("Economy")}});
+    addPages(m_pageData, {{QStringLiteral("TabSheet_Properties"), ResourceString("Properties")},
+                          {QStringLiteral("TabSheet_CAD"), ResourceString("Drawing")},
+                          {QStringLiteral("tsListview"), ResourceString("Listview")},
+                          {QStringLiteral("tsDepartments"), ResourceString("Departments")},
+                          {QStringLiteral("TabSheet_KeyFigures"), ResourceString("Key Figures")},
+                          {QStringLiteral("tsPlans"), ResourceString("Plans")},
+                          {QStringLiteral("tsEconomy"), ResourceString("Economy")}});
 
     QWidget *properties = Page(QStringLiteral("TabSheet_Properties"));
     m_pageProperties = new QTabWidget(properties);
     m_pageProperties->setObjectName(QStringLiteral("PageControl_Properties"));
-    addPages(m_pageProperties, {{QStringLiteral("TabSheet_KeyInfo"), QStringLiteral("Key info")},
-                                {QStringLiteral("TabSheet_SecondaryInfo"), QStringLiteral("Parameters")},
+    addPages(m_pageProperties, {{QStringLiteral("TabSheet_KeyInfo"), ResourceString("Key info")},
+                                {QStringLiteral("TabSheet_SecondaryInfo"), ResourceString("Parameters")},
                                 {QStringLiteral("TabSheet_FloorAndMethods"), ResourceString("Floor_x")},
-                                {QStringLiteral("TabSheet_ServiceProfile"), QStringLiteral("Service level")},
-                                {QStringLiteral("TabSheet_Quality"), QStringLiteral("Quality")},
-                                {QStringLiteral("TabSheet_Other"), QStringLiteral("Other")},
-                                {QStringLiteral("TabSheet_Departments"), QStringLiteral("Dep.")},
-                                {QStringLiteral("TabSheet_Personnel2"), QStringLiteral("Personnel")},
-                                {QStringLiteral("TabSheet_WindowCleaning"), QStringLiteral("W.C.")},
-                                {QStringLiteral("TabSheet_Notes"), QStringLiteral("Notes")},
-                                {QStringLiteral("TabSheet_Adresses"), QStringLiteral("Adresses")},
-                                {QStringLiteral("TabSheet_Contacts"), QStringLiteral("Contact")},
-                                {QStringLiteral("TabSheet_TimeCost"), QStringLiteral("Details")}});
+                                {QStringLiteral("TabSheet_ServiceProfile"), ResourceString("Service level")},
+                                {QStringLiteral("TabSheet_Quality"), ResourceString("Quality")},
+                                {QStringLiteral("TabSheet_Other"), ResourceString("Other")},
+                                {QStringLiteral("TabSheet_Departments"), ResourceString("Dep.")},
+                                {QStringLiteral("TabSheet_Personnel2"), ResourceString("Personnel")},
+                                {QStringLiteral("TabSheet_WindowCleaning"), ResourceString("W.C.")},
+                                {QStringLiteral("TabSheet_Notes"), ResourceString("Notes")},
+                                {QStringLiteral("TabSheet_Adresses"), ResourceString("Adresses")},
+                                {QStringLiteral("TabSheet_Contacts"), ResourceString("Contact")},
+                                {QStringLiteral("TabSheet_TimeCost"), ResourceString("Details")}});
     properties->layout()->addWidget(m_pageProperties);
     m_dbInfo = new QWidget(Page(QStringLiteral("TabSheet_KeyInfo")));
     m_dbInfo->setObjectName(QStringLiteral("Panel_DBInfo"));
@@ -286,13 +286,13 @@ void TMainForm::buildLayout()
         buttons->addWidget(b);
         return b;
     };
-    m_btnNew = button(QStringLiteral("btnNew"), QStringLiteral("Add"));
-    m_btnNewChild = button(QStringLiteral("btnNewChild"), QStringLiteral("Add Child"));
-    m_btnDelete = button(QStringLiteral("btnDelete"), QStringLiteral("Delete Selected"));
-    m_btnOther = button(QStringLiteral("btnOther"), QStringLiteral("Other"));
+    m_btnNew = button(QStringLiteral("btnNew"), ResourceString("Add"));
+    m_btnNewChild = button(QStringLiteral("btnNewChild"), ResourceString("Add Child"));
+    m_btnDelete = button(QStringLiteral("btnDelete"), ResourceString("Delete Selected"));
+    m_btnOther = button(QStringLiteral("btnOther"), ResourceString("Other"));
     buttons->addStretch();
-    m_btnOK = button(QStringLiteral("btnOK"), QStringLiteral("OK"));
-    m_btnCancel = button(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
+    m_btnOK = button(QStringLiteral("btnOK"), ResourceString("OK"));
+    m_btnCancel = button(QStringLiteral("btnCancel"), ResourceString("Cancel"));
     m_btnOK->setEnabled(false);
     m_btnCancel->setEnabled(false);
     connect(m_btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -302,27 +302,27 @@ void TMainForm::buildLayout()
     QWidget *keyFigures = Page(QStringLiteral("TabSheet_KeyFigures"));
     m_pageKeyFigures = new QTabWidget(keyFigures);
     m_pageKeyFigures->setObjectName(QStringLiteral("PageControl_KeyFigures"));
-    addPages(m_pageKeyFigures, {{QStringLiteral("tsBasisModelsEtc"), QStringLiteral("Basis Set")},
-                                {QStringLiteral("TabSheet_Objects"), QStringLiteral("Object Sets")}});
+    addPages(m_pageKeyFigures, {{QStringLiteral("tsBasisModelsEtc"), ResourceString("Basis Set")},
+                                {QStringLiteral("TabSheet_Objects"), ResourceString("Object Sets")}});
     keyFigures->layout()->addWidget(m_pageKeyFigures);
     QWidget *basis = Page(QStringLiteral("tsBasisModelsEtc"));
     m_pageBasisModels = new QTabWidget(basis);
     m_pageBasisModels->setObjectName(QStringLiteral("PageControl_BasisModels"));
-    addPages(m_pageBasisModels, {{QStringLiteral("tsBasisModels"), QStringLiteral("Basis Models")},
-                                 {QStringLiteral("tsServiceProfiles"), QStringLiteral("Service Profiles")},
-                                 {QStringLiteral("tsQualityProfiles"), QStringLiteral("Quality Profiles")},
-                                 {QStringLiteral("tsRoomGroups"), QStringLiteral("Room Groups")},
-                                 {QStringLiteral("tsAdditionalRequirements"), QStringLiteral("Additional Requirements")},
-                                 {QStringLiteral("tsNIRProfiles"), QStringLiteral("NIR Profiles")},
-                                 {QStringLiteral("tsNIRImpurities"), QStringLiteral("NIR Impurities")},
-                                 {QStringLiteral("tsNIRRiscPoints"), QStringLiteral("NIR Risc Points")}});
+    addPages(m_pageBasisModels, {{QStringLiteral("tsBasisModels"), ResourceString("Basis Models")},
+                                 {QStringLiteral("tsServiceProfiles"), ResourceString("Service Profiles")},
+                                 {QStringLiteral("tsQualityProfiles"), ResourceString("Quality Profiles")},
+                                 {QStringLiteral("tsRoomGroups"), ResourceString("Room Groups")},
+                                 {QStringLiteral("tsAdditionalRequirements"), ResourceString("Additional Requirements")},
+                                 {QStringLiteral("tsNIRProfiles"), ResourceString("NIR Profiles")},
+                                 {QStringLiteral("tsNIRImpurities"), ResourceString("NIR Impurities")},
+                                 {QStringLiteral("tsNIRRiscPoints"), ResourceString("NIR Risc Points")}});
     basis->layout()->addWidget(m_pageBasisModels);
     QWidget *plans = Page(QStringLiteral("tsPlans"));
     m_pagePlans = new QTabWidget(plans);
     m_pagePlans->setObjectName(QStringLiteral("PageControl_Plans"));
-    addPages(m_pagePlans, {{QStringLiteral("TabSheet_WorkPlans"), QStringLiteral("Work Plans")},
-                           {QStringLiteral("TabSheet_Personnel"), QStringLiteral("Personnel")},
-                           {QStringLiteral("TabSheet_Teams"), QStringLiteral("Teams")}});
+    addPages(m_pagePlans, {{QStringLiteral("TabSheet_WorkPlans"), ResourceString("Work Plans")},
+                           {QStringLiteral("TabSheet_Personnel"), ResourceString("Personnel")},
+                           {QStringLiteral("TabSheet_Teams"), ResourceString("Teams")}});
     plans->layout()->addWidget(m_pagePlans);
 
     splitter->addWidget(treePanel);
@@ -332,7 +332,7 @@ void TMainForm::buildLayout()
     connect(m_pageData, &QTabWidget::currentChanged, this, [this] { PlacePropertyPages(); });
     setCentralWidget(splitter);
 
-    m_toolBar = addToolBar(QStringLiteral("Main"));
+    m_toolBar = addToolBar(ResourceString("Main"));
     m_toolBar->setObjectName(QStringLiteral("ToolBarMain"));
 
     m_timerStatusbar = new QTimer(this);
@@ -353,7 +353,7 @@ void TMainForm::buildStatusBar()
     m_statusBar = new TStatusBar(this, 5, 70);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
     const int widths[] = {70, 90, 40, 105};
-    const QString texts[] = {QStringLiteral("LOGIN !!!"), QStringLiteral("Num/Caps: XXX"), QString(), QStringLiteral("Status:")};
+    const QString texts[] = {ResourceString("LOGIN !!!"), ResourceString("Num/Caps: XXX"), QString(), ResourceString("Status:")};
     for (int i = 0; i < 4; ++i) {
         m_statusBar->Panel(i)->setFixedWidth(widths[i]);
         m_statusBar->Panel(i)->setAlignment(i == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
@@ -421,14 +421,14 @@ QString TMainForm::StatusPanelText(int Panel) const { return m_statusBar->PanelT
 QString TMainForm::StatusBarHintAt(int X)
 {
     if (X < 52)
-        return QStringLiteral("The current time");
+        return ResourceString("The current time");
     if (X < 142)
-        return QStringLiteral("Num and Caps lock's current status");
+        return ResourceString("Num and Caps lock's current status");
     if (X < 182)
-        return QStringLiteral("Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.");
+        return ResourceString("Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.");
     if (X < 288)
-        return QStringLiteral("Status for shown data");
-    return QStringLiteral("Hint and information line");
+        return ResourceString("Status for shown data");
+    return ResourceString("Hint and information line");
 }
 
 void TMainForm::Timer_StatusbarTimer()
@@ -452,11 +452,10 @@ void TMainForm::Timer_StatusbarTimer()
     const int marked = int(m_tree->selectionModel()->selectedRows().size());
     QFont font = m_header->font();
     if (marked > 1) {
-        m_header->setText(QStringLiteral("Main Data") + QStringLiteral("  [") + QString::number(marked) + QLatin1Char(' ')
-                          + QStringLiteral("Marked") + QLatin1Char(']'));
+        m_header->setText(ResourceString("Main Data  [%1 Marked]").arg(marked));
         font.setPointSize(9);
     } else {
-        m_header->setText(QStringLiteral("Main Data"));
+        m_header->setText(ResourceString("Main Data"));
         font.setPointSize(11);
     }
     m_header->setFont(font);
@@ -469,8 +468,8 @@ void TMainForm::Timer_StatusbarTimer()
     const TLockKeyState keys = LockKeysPort().State();
     // A key held down may be changing its toggle: the panel waits for the next tick.
     if (!keys.LockKeyHeld)
-        SetStatusPanelText(1, keys.CapsLock ? (keys.NumLock ? QStringLiteral("Num/Caps: ON") : QStringLiteral("Caps lock: ON"))
-                                            : (keys.NumLock ? QStringLiteral("Num lock: ON") : QStringLiteral("Num/Caps: OFF")));
+        SetStatusPanelText(1, keys.CapsLock ? (keys.NumLock ? ResourceString("Num/Caps: ON") : ResourceString("Caps lock: ON"))
+                                            : (keys.NumLock ? ResourceString("Num lock: ON") : ResourceString("Num/Caps: OFF")));
 }
 
 void TMainForm::setToolImage(const QString &Name, int Index)
@@ -610,11 +609,11 @@ bool TMainForm::LogOnAndLoad(bool FirstTime)
         return false;
     }
     ApplyAccessRights();
-    ShowStatusText(QStringLiteral("Loading Sets..."));
+    ShowStatusText(ResourceString("Loading Sets..."));
     m_doors.MasterData->RefreshKeyFigures();
-    ShowStatusText(QStringLiteral("Loading default room texts"));
+    ShowStatusText(ResourceString("Loading default room texts"));
     BuildRoomTextLayoutMenus();
-    ShowStatusText(QStringLiteral("Loading Personnel..."));
+    ShowStatusText(ResourceString("Loading Personnel..."));
     ReloadPersonnelPage();
     ShowStatusText(QString());
     ShowUserDatabasePath();
@@ -649,8 +648,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
     QString path = Path;
     if (collector->GetConnectionType() != TConnectionType::ctSQLServer && !path.isEmpty() && !QFileInfo(path).isDir()) {
         m_dirPersistent->RemoveDirectory(path);
-        MessageDlg(QStringLiteral("The Customer Database Do NOT exist\r\nPlease Select Another\r\n\r\nDatabase:") + QLatin1Char(' ')
-                       + path,
+        MessageDlg(ResourceString("The Customer Database Do NOT exist\r\nPlease Select Another\r\n\r\nDatabase: %1").arg(path),
                    TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         path.clear();
     }
@@ -678,7 +676,7 @@ bool TMainForm::OpenCustomerDatabase(const QString &Path)
         result = true;
     } catch (const std::exception &e) {
         m_dirPersistent->RemoveDirectory(collector->GetDataPath());
-        MessageDlgCaption(QStringLiteral("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Error!"), QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         result = false;
     }
     return result;
@@ -790,7 +788,7 @@ void TMainForm::FormClose()
     if (m_shuttingDown)
         return;
     TBusyCursor busy;
-    ShowStatusText(QStringLiteral("Shutting Down..."));
+    ShowStatusText(ResourceString("Shutting Down..."));
     m_shuttingDown = true;
     m_timerStatusbar->stop();
     m_timerLoadNodeData->stop();

@@ -6,6 +6,7 @@
 
 #include "app/shell/bases/ListOfCustomers.h"
 #include "domain/levels/Levels.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +18,7 @@ namespace kv {
 void TMainForm::buildBatchCommands()
 {
     QMenu *customer = menus::SubMenu(menuBar(), "miCustomer");
-    QMenu *maintenance = customer->addMenu(QStringLiteral("Maintenance"));
+    QMenu *maintenance = customer->addMenu(ResourceString("Maintenance"));
     maintenance->menuAction()->setObjectName(QStringLiteral("miMaintenance"));
     // The batch commands of the Edit menu, again under Customer > Maintenance, as its first block.
     for (const char *name :

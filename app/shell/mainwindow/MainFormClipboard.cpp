@@ -34,13 +34,13 @@ void TMainForm::buildEditActions()
         QKeySequence Keys;
         void (TMainForm::*Execute)();
     };
-    const TItem items[] = {{"edtCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TMainForm::edtCopyExecute},
-                           {"edtCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), &TMainForm::edtCutExecute},
-                           {"edtPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TMainForm::edtPasteExecute},
-                           {"edtDelete", "&Delete", QKeySequence(Qt::Key_Delete), nullptr},
-                           {"edtUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TMainForm::edtUndoExecute}};
+    const TItem items[] = {{"edtCopy", KV_TR_NOOP("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TMainForm::edtCopyExecute},
+                           {"edtCut", KV_TR_NOOP("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &TMainForm::edtCutExecute},
+                           {"edtPaste", KV_TR_NOOP("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TMainForm::edtPasteExecute},
+                           {"edtDelete", KV_TR_NOOP("&Delete"), QKeySequence(Qt::Key_Delete), nullptr},
+                           {"edtUndo", KV_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TMainForm::edtUndoExecute}};
     for (const TItem &item : items) {
-        auto *action = new QAction(QString::fromLatin1(item.Caption), this);
+        auto *action = new QAction(ResourceString(item.Caption), this);
         action->setObjectName(QString::fromLatin1(item.Name));
         action->setShortcut(item.Keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -55,7 +55,7 @@ void TMainForm::buildEditActions()
             popup->addAction(action);
     }
     if (popup) {
-        QAction *drawing = popup->addAction(QStringLiteral("Delete Drawing"));
+        QAction *drawing = popup->addAction(ResourceString("Delete Drawing"));
         drawing->setObjectName(QStringLiteral("pmnuCADDeleteDrawing"));
         connect(drawing, &QAction::triggered, this, [this] { edtDeleteExecute(true); });
         connect(popup, &QMenu::aboutToShow, this, &TMainForm::UpdateEditActions);

@@ -20,6 +20,7 @@
 #include "domain/users/Users.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -73,14 +74,14 @@ void TMainForm::buildCustomerCommands()
     if (!customer)
         return;
     customer->addSeparator();
-    on(menus::AddItem(customer, QStringLiteral("acCustomerOptions"), QStringLiteral("&Options ..."), QKeySequence(Qt::Key_F10)),
+    on(menus::AddItem(customer, QStringLiteral("acCustomerOptions"), ResourceString("&Options ..."), QKeySequence(Qt::Key_F10)),
        [this] { acCustomerOptionsExecute(); });
-    on(menus::AddItem(customer, QStringLiteral("acRecalculate"), QStringLiteral("&Recalculate ..."), QKeySequence(Qt::CTRL | Qt::Key_G)),
+    on(menus::AddItem(customer, QStringLiteral("acRecalculate"), ResourceString("&Recalculate ..."), QKeySequence(Qt::CTRL | Qt::Key_G)),
        [this] { acRecalculateExecute(); });
-    on(menus::AddItem(customer, QStringLiteral("acEndcalculation"), QStringLiteral("&Endcalculation ..."),
+    on(menus::AddItem(customer, QStringLiteral("acEndcalculation"), ResourceString("&Endcalculation ..."),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)),
        [this] { acEndcalculationExecute(); });
-    on(menus::AddItem(customer, QStringLiteral("acRecalcCurLevel"), QStringLiteral("Recalculate Actual &Level ...")), [this] {
+    on(menus::AddItem(customer, QStringLiteral("acRecalcCurLevel"), ResourceString("Recalculate Actual &Level ...")), [this] {
         TLevel *level = GetCurrentLevel();
         if (!level)
             return;
@@ -90,11 +91,11 @@ void TMainForm::buildCustomerCommands()
         }
         RefreshTimeCostViews();
     });
-    QMenu *planTypes = customer->addMenu(QStringLiteral("&Active Plantype"));
+    QMenu *planTypes = customer->addMenu(ResourceString("&Active Plantype"));
     planTypes->menuAction()->setObjectName(QStringLiteral("miActivePlanTypeHead"));
     auto *group = new QActionGroup(planTypes);
     for (int n = 0; n < PlanTypeCount; ++n) {
-        QAction *a = menus::AddItem(planTypes, planTypeAction(n), QStringLiteral("&%1: Plantype %1").arg(n),
+        QAction *a = menus::AddItem(planTypes, planTypeAction(n), ResourceString("&%1: Plantype %1").arg(n),
                                     QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)));
         a->setCheckable(true);
         group->addAction(a);
@@ -108,17 +109,17 @@ void TMainForm::buildCustomerCommands()
             MenuAction(planTypeAction(n))->setChecked(current && int(current->GetActivePlanType()) - 2 == n);
     });
     customer->addSeparator();
-    on(menus::AddItem(customer, QStringLiteral("acWorkingPlans"), QStringLiteral("Work&plans"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)),
+    on(menus::AddItem(customer, QStringLiteral("acWorkingPlans"), ResourceString("Work&plans"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)),
        [this] {
            m_pagePlans->setCurrentWidget(Page(QStringLiteral("TabSheet_WorkPlans")));
            m_pageData->setCurrentWidget(Page(QStringLiteral("tsPlans")));
            dataPageChanged(m_pageData->currentIndex());
        });
-    on(menus::AddItem(customer, QStringLiteral("acPersonnel"), QStringLiteral("&Personel")), [this] {
+    on(menus::AddItem(customer, QStringLiteral("acPersonnel"), ResourceString("&Personel")), [this] {
         m_pagePlans->setCurrentWidget(Page(QStringLiteral("TabSheet_Personnel")));
         m_pageData->setCurrentWidget(Page(QStringLiteral("tsPlans")));
     });
-    on(menus::AddItem(customer, QStringLiteral("acDepartments"), QStringLiteral("&Departments"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
+    on(menus::AddItem(customer, QStringLiteral("acDepartments"), ResourceString("&Departments"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
        [this] { acDepartmentsExecute(); });
     // The rights' menu item and the action are one command: the item stays as the rights' switch
     // but leaves the menu, so the menu shows "&Departments" once (hiding it would disable it).
@@ -129,7 +130,7 @@ void TMainForm::buildCustomerCommands()
     if (QAction *button = MenuAction(QStringLiteral("toolbtnOptionsCustomer")))
         on(button, [this] { acCustomerOptionsExecute(); });
     if (QMenu *quality = menus::SubMenu(menuBar(), "miQualityControl"))
-        on(menus::AddItem(quality, QStringLiteral("acQualityControlManagement"), QStringLiteral("&Quality Control"),
+        on(menus::AddItem(quality, QStringLiteral("acQualityControlManagement"), ResourceString("&Quality Control"),
                           QKeySequence(Qt::Key_F11)),
            [this] { acQualityControlManagementExecute(); });
 
@@ -244,7 +245,7 @@ QString TMainForm::GetPlanTypeName(int Number)
 {
     TCustomer *customer = GetCurrentCustomer();
     const QString name = customer ? customer->GetPlanTypeName(TPlanType(int(TPlanType::ptPlanType0) + Number)) : QString();
-    return name.isEmpty() ? QStringLiteral("Plantype %1").arg(Number) : name;
+    return name.isEmpty() ? ResourceString("Plantype %1").arg(Number) : name;
 }
 
 // ---- customer options ---------------------------------------------------------------------------
@@ -265,8 +266,7 @@ bool TMainForm::askTip(const QString &Text, bool (TUserSettings::*Get)() const, 
 
 bool TMainForm::AskRecalcAfterOptionChange()
 {
-    return askTip(QStringLiteral("You have just changed some vitale customer settings.To ensure correct calculated time - and cost "
-                                 "sums,the customer needs to be recalculated.\r\n\r\nDo you want to recalculate now?"),
+    return askTip(ResourceString("You have just changed some vitale customer settings.To ensure correct calculated time - and cost sums,the customer needs to be recalculated.\r\n\r\nDo you want to recalculate now?"),
                   &TUserSettings::GetTipCustomerOptionFactors, &TUserSettings::SetTipCustomerOptionFactors);
 }
 
@@ -274,10 +274,8 @@ void TMainForm::acCustomerOptionsExecute()
 {
     TCustomer *customer = GetCurrentCustomer();
     if (!customer) {
-        MessageDlgCaption(QStringLiteral("Missing Customer"),
-                          QStringLiteral("The selected level have no customer connection.\r\nPossibly because the data is importet from "
-                                         "an old importfile\r\n(from an earlier version of Kalvora).\r\n\r\nPlease create a customer, "
-                                         "and drag the building(s) onto it.\r\nThen it will be possible to change the customer settings."),
+        MessageDlgCaption(ResourceString("Missing Customer"),
+                          ResourceString("The selected level have no customer connection.\r\nPossibly because the data is importet from an old importfile\r\n(from an earlier version of Kalvora).\r\n\r\nPlease create a customer, and drag the building(s) onto it.\r\nThen it will be possible to change the customer settings."),
                           TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return;
     }

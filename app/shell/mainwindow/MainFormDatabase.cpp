@@ -15,6 +15,7 @@
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,16 +65,16 @@ void TMainForm::buildDatabaseCommands()
         return a;
     };
 
-    QAction *changeDB = insert(first, QStringLiteral("acChangeDB"), QStringLiteral("&Change Customerdatabase ..."),
+    QAction *changeDB = insert(first, QStringLiteral("acChangeDB"), ResourceString("&Change Customerdatabase ..."),
                                QKeySequence(Qt::CTRL | Qt::Key_O));
-    changeDB->setStatusTip(QStringLiteral("Change or Create a New Customerdatabase"));
+    changeDB->setStatusTip(ResourceString("Change or Create a New Customerdatabase"));
     on(changeDB, [this] { ChangeCustomerDatabase(QString()); });
-    QAction *changeButton = m_toolBar->addAction(QStringLiteral("Change Customerdatabase"));
+    QAction *changeButton = m_toolBar->addAction(ResourceString("Change Customerdatabase"));
     changeButton->setObjectName(QStringLiteral("sbChangeDB"));
     changeButton->setToolTip(changeDB->statusTip());
     connect(changeButton, &QAction::triggered, changeDB, &QAction::trigger);
     connect(changeDB, &QAction::changed, changeButton, [changeDB, changeButton] { changeButton->setEnabled(changeDB->isEnabled()); });
-    on(insert(first, QStringLiteral("acChangeUserDir"), QStringLiteral("Change User&database ...")), [this] {
+    on(insert(first, QStringLiteral("acChangeUserDir"), ResourceString("Change User&database ...")), [this] {
         ICollector *collector = m_pd->GetCollector();
         if (!collector)
             return;
@@ -87,19 +88,19 @@ void TMainForm::buildDatabaseCommands()
         LogOnAndLoad(false);
         ShowUserDatabasePath();
     });
-    on(insert(first, QStringLiteral("ManuallySelectingCustomerdatabase1"), QStringLiteral("Manually Selecting Customerdatabase...")),
+    on(insert(first, QStringLiteral("ManuallySelectingCustomerdatabase1"), ResourceString("Manually Selecting Customerdatabase...")),
        [this] { ManuallySelectCustomerDatabase(); });
     files->insertSeparator(first);
-    QAction *current = insert(first, QStringLiteral("miCurrentDB"), QStringLiteral("Current DB:"));
+    QAction *current = insert(first, QStringLiteral("miCurrentDB"), ResourceString("Current DB:"));
     current->setEnabled(false);
     files->insertSeparator(first);
-    on(insert(first, QStringLiteral("acDirProgram"), QStringLiteral("&Program Folder ...")),
+    on(insert(first, QStringLiteral("acDirProgram"), ResourceString("&Program Folder ...")),
        [] { StdFunctions().OpenFolder(QCoreApplication::applicationDirPath()); });
-    on(insert(first, QStringLiteral("acDirData"), QStringLiteral("&Customerdatabase Folder ...")), [this] {
+    on(insert(first, QStringLiteral("acDirData"), ResourceString("&Customerdatabase Folder ...")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             StdFunctions().OpenFolder(collector->GetDataPath());
     });
-    on(insert(first, QStringLiteral("acDirUser"), QStringLiteral("&Userdatabase Folder ...")), [this] {
+    on(insert(first, QStringLiteral("acDirUser"), ResourceString("&Userdatabase Folder ...")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             StdFunctions().OpenFolder(collector->GetUserPath());
     });
@@ -121,16 +122,16 @@ void TMainForm::buildDatabaseCommands()
     if (QAction *repair = MenuAction(QStringLiteral("miRepairDatabase"))) {
         files->removeAction(repair);
         QMenu *system = SubMenu(menuBar(), "miSystem");
-        QMenu *tools = new QMenu(QStringLiteral("Administration Tools"), system);
+        QMenu *tools = new QMenu(ResourceString("Administration Tools"), system);
         tools->menuAction()->setObjectName(QStringLiteral("miAdministrationTools"));
         system->addMenu(tools);
         auto *repairs = new QMenu(repair->text(), tools);
         repair->setMenu(repairs);
         tools->addAction(repair);
-        QAction *user = repairs->addAction(QStringLiteral("Repair User Database (Current)"));
+        QAction *user = repairs->addAction(ResourceString("Repair User Database (Current)"));
         user->setObjectName(QStringLiteral("acRepairUserDB"));
         on(user, [this] { RequestRepair(false); });
-        QAction *customer = repairs->addAction(QStringLiteral("Repair Customer Database (Current)"));
+        QAction *customer = repairs->addAction(ResourceString("Repair Customer Database (Current)"));
         customer->setObjectName(QStringLiteral("acRepairCustomerDB"));
         on(customer, [this] { RequestRepair(true); });
     }
@@ -186,9 +187,9 @@ void TMainForm::ChangeCustomerDatabase(const QString &Path, bool FromRecent)
 void TMainForm::ShowDatabaseInfo(const QString &Path)
 {
     if (QAction *current = MenuAction(QStringLiteral("miCurrentDB")))
-        current->setText(QStringLiteral("Current DB:") + QLatin1Char(' ') + Path);
+        current->setText(ResourceString("Current DB: %1").arg(Path));
     m_dataPathEdit->setText(Path);
-    m_dataPathEdit->setToolTip(QStringLiteral("Customer database:") + QLatin1Char('\n') + Path);
+    m_dataPathEdit->setToolTip(ResourceString("Customer database:\n%1").arg(Path));
     const QFileInfo info(QDir(Path).filePath(kDataInfoFileName));
     if (Path.isEmpty() || !info.exists())
         return;
@@ -196,8 +197,8 @@ void TMainForm::ShowDatabaseInfo(const QString &Path)
     QDateTime created = info.birthTime();
     if (!created.isValid())
         created = info.metadataChangeTime();
-    m_dbCreated->setText(QStringLiteral("Created") + QStringLiteral(": ") + localTimeText(created));
-    m_dbChanged->setText(QStringLiteral("Last changed") + QStringLiteral(": ") + localTimeText(info.lastModified()));
+    m_dbCreated->setText(ResourceString("Created: %1").arg(localTimeText(created)));
+    m_dbChanged->setText(ResourceString("Last changed: %1").arg(localTimeText(info.lastModified())));
 }
 
 void TMainForm::DirPersistentChange()
@@ -224,8 +225,8 @@ void TMainForm::DirPersistentChange()
 void TMainForm::ManuallySelectCustomerDatabase()
 {
     QInputDialog input(this);
-    input.setWindowTitle(QStringLiteral("Select Database"));
-    input.setLabelText(QStringLiteral("Folder path"));
+    input.setWindowTitle(ResourceString("Select Database"));
+    input.setLabelText(ResourceString("Folder path"));
     input.setTextValue(QString());
     if (RunModal(input) != QDialog::Accepted)
         return;
@@ -241,9 +242,9 @@ void TMainForm::ManuallySelectCustomerDatabase()
 
 void TMainForm::RequestRepair(bool CustomerDatabase)
 {
-    const QString caption = CustomerDatabase ? QStringLiteral("Repair customer-database?") : QStringLiteral("Repair user-database?");
-    const QString text = CustomerDatabase ? QStringLiteral("Are you sure that you want to repair the customer-database?")
-                                          : QStringLiteral("Are you sure that you want to repair the user-database?");
+    const QString caption = CustomerDatabase ? ResourceString("Repair customer-database?") : ResourceString("Repair user-database?");
+    const QString text = CustomerDatabase ? ResourceString("Are you sure that you want to repair the customer-database?")
+                                          : ResourceString("Are you sure that you want to repair the user-database?");
     const TPrompt question{caption, text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo};
     if (PromptPort().Show(question) != TModalResult::mrYes)
         return;

@@ -18,6 +18,7 @@
 #include "domain/users/Users.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -216,15 +217,15 @@ bool TMainForm::MainTreeDragOver(QObject *Source, TNode *Target)
 bool TMainForm::confirmLevelMove()
 {
     if (m_pageData->currentWidget() != Page(QStringLiteral("TabSheet_Properties"))) {
-        MessageDlg(QStringLiteral("You must be on the \"properties\" tabsheet to perform this action !"), TMsgDlgType::mtWarning,
+        MessageDlg(ResourceString("You must be on the \"properties\" tabsheet to perform this action !"), TMsgDlgType::mtWarning,
                    {TMsgDlgBtn::mbOK});
         return false;
     }
     TUser *user = TUserList::GetActiveUser();
     if (user && user->GetSettings() && user->GetSettings()->GetAutoAcceptDragDropLevels())
         return true;
-    return MessageDlgCaption(QStringLiteral("Moving Object(s)"),
-                             QStringLiteral("Are you sure that you want to move this object\r\nand its connected elements?"),
+    return MessageDlgCaption(ResourceString("Moving Object(s)"),
+                             ResourceString("Are you sure that you want to move this object\r\nand its connected elements?"),
                              TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         == TModalResult::mrYes;
 }
@@ -295,14 +296,15 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
     struct TLines {
         const char *What, *Assign;
     };
-    static const TLines lines[] = {{"department", "Assign department:"},
-                                   {"quality profile", "Assign quality profile:"},
-                                   {"serviceprofile", "Assign serviceprofile:"},
-                                   {"basismodel", "Assign basismodel:"},
-                                   {"workplan", "Assign workplan:"}};
+    static const TLines lines[] = {
+        {KV_TR_NOOP("More than one room are selected as reciever of the dragged department."), KV_TR_NOOP("Assign department:")},
+        {KV_TR_NOOP("More than one room are selected as reciever of the dragged quality profile."), KV_TR_NOOP("Assign quality profile:")},
+        {KV_TR_NOOP("More than one room are selected as reciever of the dragged serviceprofile."), KV_TR_NOOP("Assign serviceprofile:")},
+        {KV_TR_NOOP("More than one room are selected as reciever of the dragged basismodel."), KV_TR_NOOP("Assign basismodel:")},
+        {KV_TR_NOOP("More than one room are selected as reciever of the dragged workplan."), KV_TR_NOOP("Assign workplan:")}};
     const TLines &text = lines[int(kind)];
-    const QString line1 = QStringLiteral("More than one room are selected as reciever of the dragged %1.").arg(QLatin1String(text.What));
-    const QString line2 = QString::fromLatin1(text.Assign);
+    const QString line1 = ResourceString(text.What);
+    const QString line2 = ResourceString(text.Assign);
     bool toAll = false;
     int k = 0;
     for (auto it = receivers.rbegin(); it != receivers.rend(); ++it) {
@@ -311,7 +313,7 @@ void TMainForm::MainTreeDragDrop(QObject *Source, TNode *Target)
             const TModalResult answer = MessageDlg(
                 line1 + QStringLiteral("\r\n\r\n") + QString::number(k) + QLatin1Char('/') + QString::number(receivers.size())
                     + QStringLiteral("\r\n") + line2 + QStringLiteral("  ") + object->GetUserID() + QLatin1Char(' ') + object->GetText()
-                    + QStringLiteral("To room:") + (*it)->Text,
+                    + ResourceString("To room:") + (*it)->Text,
                 TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYesToAll});
             if (answer == TModalResult::mrCancel)
                 break;
@@ -339,12 +341,8 @@ void TMainForm::moveDraggedLevels(TNode *Target)
         if (!oneOfTheCustomer && int(dragged.GetMaxLevelType()) > 5 && dragged.HasConnectedLevelType14()) {
             // Department and work-plan links do not survive a move to another customer: copy instead.
             if (!confirmLevelMove()
-                || MessageDlgCaption(QStringLiteral("Moving (copying) room(s) etc."),
-                                     QStringLiteral("Data is moved to another customer or another relation.\r\nRelation to Department and "
-                                                    "workplan data will be lost !!!\r\n\r\nDATA IS COPIED: To be sure that the data is "
-                                                    "not damaged, we will copy it instead of moving it.\r\nPlease delete the original "
-                                                    "data afterwards.\r\n\r\nAre you sure that you want to move this data\r\nand its "
-                                                    "connected elements?"),
+                || MessageDlgCaption(ResourceString("Moving (copying) room(s) etc."),
+                                     ResourceString("Data is moved to another customer or another relation.\r\nRelation to Department and workplan data will be lost !!!\r\n\r\nDATA IS COPIED: To be sure that the data is not damaged, we will copy it instead of moving it.\r\nPlease delete the original data afterwards.\r\n\r\nAre you sure that you want to move this data\r\nand its connected elements?"),
                                      TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                        != TModalResult::mrYes)
                 return;
@@ -366,7 +364,7 @@ void TMainForm::moveDraggedLevels(TNode *Target)
     for (int i = 0; i < dragged.GetCount(); ++i) {
         TLevel *level = dragged.GetLevel(i);
         if (toRoot && into->Find(level->GetUserID())) {
-            ShowErrorBox(QStringLiteral("Can not move the selected level. Has the same User ID as another under \"New Parent\"."));
+            ShowErrorBox(ResourceString("Can not move the selected level. Has the same User ID as another under \"New Parent\"."));
             continue;
         }
         if (auto *from = dynamic_cast<TLevelList *>(level->GetOwnerList()))

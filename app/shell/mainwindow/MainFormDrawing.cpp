@@ -18,6 +18,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/ICollector.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -108,18 +109,18 @@ struct TWPItem {
     const char *Action, *Caption;
     int Tag;
 };
-const TWPItem displayModes[] = {{"acCADWPShowAsNotShown", "Not shown", 0},
-                                {"acCADWPShowAsPictogram", "Pictogram", 1},
-                                {"acCADWPShowAsSymbols", "Symbols", 2},
-                                {"acCADWPShowAsTextsShort", "Texts. short", 3},
-                                {"acCADWPShowAsTextsPartlyShort", "Texts, partly short", 4},
-                                {"acCADWPShowAsTextsLong", "Texts, long", 5}};
-const TWPItem thoroughTexts[] = {{"acCADWPShowTextAsThFlo", "Thorough floor", 0},
-                                 {"acCADWPShowTextAsThInv", "Thorough inventory", 1},
-                                 {"acCADWPShowTextAsThFloAndInv", "Thorough floor and inventory", 2},
-                                 {"acCADWPShowTextAsThFloOrInv", "Thorough floor or inventory", 3},
-                                 {"acCADWPShowTextAsThFloOrInvDevided", "Thorough floor or inventory, devided", 4},
-                                 {"acCADWPShowTextAsCleaningDays", "Cleaning days", 6}};
+const TWPItem displayModes[] = {{"acCADWPShowAsNotShown", KV_TR_NOOP("Not shown"), 0},
+                                {"acCADWPShowAsPictogram", KV_TR_NOOP("Pictogram"), 1},
+                                {"acCADWPShowAsSymbols", KV_TR_NOOP("Symbols"), 2},
+                                {"acCADWPShowAsTextsShort", KV_TR_NOOP("Texts. short"), 3},
+                                {"acCADWPShowAsTextsPartlyShort", KV_TR_NOOP("Texts, partly short"), 4},
+                                {"acCADWPShowAsTextsLong", KV_TR_NOOP("Texts, long"), 5}};
+const TWPItem thoroughTexts[] = {{"acCADWPShowTextAsThFlo", KV_TR_NOOP("Thorough floor"), 0},
+                                 {"acCADWPShowTextAsThInv", KV_TR_NOOP("Thorough inventory"), 1},
+                                 {"acCADWPShowTextAsThFloAndInv", KV_TR_NOOP("Thorough floor and inventory"), 2},
+                                 {"acCADWPShowTextAsThFloOrInv", KV_TR_NOOP("Thorough floor or inventory"), 3},
+                                 {"acCADWPShowTextAsThFloOrInvDevided", KV_TR_NOOP("Thorough floor or inventory, devided"), 4},
+                                 {"acCADWPShowTextAsCleaningDays", KV_TR_NOOP("Cleaning days"), 6}};
 
 } // namespace
 
@@ -223,7 +224,7 @@ void TMainForm::buildDrawingCommands()
     QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing");
     const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
     const auto item = [&on](QMenu *Menu, const char *Name, const char *Caption, std::function<void()> Run = {}) {
-        QAction *a = AddItem(Menu, QString::fromLatin1(Name), QString::fromLatin1(Caption));
+        QAction *a = AddItem(Menu, QString::fromLatin1(Name), *Caption ? ResourceString(Caption) : QString());
         if (Run)
             on(a, std::move(Run));
         return a;
@@ -237,69 +238,69 @@ void TMainForm::buildDrawingCommands()
     // The editor's modes and what the engine reads of the window's switches.
     drawing->addSeparator();
     auto *modes = new QActionGroup(this);
-    modes->addAction(checkable(drawing, "acSelectMode", "&Selection Mode"))->setChecked(true);
-    modes->addAction(checkable(drawing, "acDrawMode", "&Drawing Mode"));
+    modes->addAction(checkable(drawing, "acSelectMode", KV_TR_NOOP("&Selection Mode")))->setChecked(true);
+    modes->addAction(checkable(drawing, "acDrawMode", KV_TR_NOOP("&Drawing Mode")));
     // The action is checked anew before the engine hears the state it now shows.
-    checkable(drawing, "acProfessional", "&Calculate Areas", [this] {
+    checkable(drawing, "acProfessional", KV_TR_NOOP("&Calculate Areas"), [this] {
         m_doors.Drawing->SetProfessionalMode(MenuAction(QStringLiteral("acProfessional"))->isChecked());
         if (MainTree()->isVisible() && MainTree()->isEnabled())
             MainTree()->setFocus();
-    })->setStatusTip(QStringLiteral("Calculate Areas On / Off (Professional / Draft)"));
-    checkable(drawing, "acViewLevelGraphics", "Visible Graphics/Images")->setChecked(true);
-    checkable(drawing, "acRoomsUntouchables", "Rooms Untouchable");
+    })->setStatusTip(ResourceString("Calculate Areas On / Off (Professional / Draft)"));
+    checkable(drawing, "acViewLevelGraphics", KV_TR_NOOP("Visible Graphics/Images"))->setChecked(true);
+    checkable(drawing, "acRoomsUntouchables", KV_TR_NOOP("Rooms Untouchable"));
     // The room-text layouts' menu is enabled as the drawing's text-layout command.
     m_setLayout->menuAction()->setObjectName(QStringLiteral("acTextLayout"));
 
     // The commands on the drawings of the marked levels.
     drawing->addSeparator();
-    item(drawing, "acCADDeleteTexts", "Delete text from selected room(s)", [this] {
+    item(drawing, "acCADDeleteTexts", KV_TR_NOOP("Delete text from selected room(s)"), [this] {
         if (CanDeleteDrawingData())
             m_doors.Drawing->AskDeleteTexts();
     });
-    item(drawing, "acCADDeleteDrawingData", "Delete ALL drawing data on selected room(s)",
+    item(drawing, "acCADDeleteDrawingData", KV_TR_NOOP("Delete ALL drawing data on selected room(s)"),
          [this] { m_doors.Drawing->AskDeleteDrawingData(GetSelectedLevels()); })
-        ->setStatusTip(QStringLiteral("Deletes the selected levels drawing data,\r\neven thou you are not on the drawing tabsheet."));
-    item(drawing, "acCADResetTextAnchor", "Reset text anchor on selected room(s)", [this] {
+        ->setStatusTip(ResourceString("Deletes the selected levels drawing data,\r\neven thou you are not on the drawing tabsheet."));
+    item(drawing, "acCADResetTextAnchor", KV_TR_NOOP("Reset text anchor on selected room(s)"), [this] {
         if (CanResetTextAnchor())
             m_doors.Drawing->AskResetTextAnchor();
     });
-    item(drawing, "acCADRecalcAreaFromDrawingData", "Recalculate area from drawing data on selected room(s)", [this] {
+    item(drawing, "acCADRecalcAreaFromDrawingData", KV_TR_NOOP("Recalculate area from drawing data on selected room(s)"), [this] {
         if (CanDeleteDrawingData())
             m_doors.Drawing->RecalcAreaFromDrawing();
     });
-    item(drawing, "acDeleteLines", "Delete lines from the selected room(s)");
-    checkable(drawing, "acTextsGrouped", "Texts Grouped", [this] { m_doors.Drawing->ToggleTextsGrouped(); });
-    QAction *lastPoint = item(drawing, "acDeleteLastPoint", "Delete Last Point", [this] { m_doors.Drawing->DeleteLastPoint(); });
-    lastPoint->setStatusTip(QStringLiteral("Delete last point"));
+    item(drawing, "acDeleteLines", KV_TR_NOOP("Delete lines from the selected room(s)"));
+    checkable(drawing, "acTextsGrouped", KV_TR_NOOP("Texts Grouped"), [this] { m_doors.Drawing->ToggleTextsGrouped(); });
+    QAction *lastPoint = item(drawing, "acDeleteLastPoint", KV_TR_NOOP("Delete Last Point"), [this] { m_doors.Drawing->DeleteLastPoint(); });
+    lastPoint->setStatusTip(ResourceString("Delete last point"));
     lastPoint->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
 
     // Scaling, the ruler and the level graphics.
     drawing->addSeparator();
-    item(drawing, "acScaleDrawing", "Scale Marked Drawing Parts", [this] { scaleMarkedParts(); });
+    item(drawing, "acScaleDrawing", KV_TR_NOOP("Scale Marked Drawing Parts"), [this] { scaleMarkedParts(); });
     const auto ruler = [this](GS State) {
         m_doors.Drawing->SetCADStateVars(int(State), 0);
         m_doors.Drawing->PlaceMouseInViewport();
         m_doors.Drawing->StartRulerAction(0);
     };
-    item(drawing, "acScaleByRuler", "Scale By Ruler (Selected Drawingparts)", [ruler] { ruler(GS::gsScaleByRuler); });
-    item(drawing, "acCADMeasureLength", "Measure length (Ruler)", [ruler] { ruler(GS::gsUseRuler); });
-    item(drawing, "acExternalDrawings", "External drawings ...", [this] {
+    item(drawing, "acScaleByRuler", KV_TR_NOOP("Scale By Ruler (Selected Drawingparts)"), [ruler] { ruler(GS::gsScaleByRuler); });
+    item(drawing, "acCADMeasureLength", KV_TR_NOOP("Measure length (Ruler)"), [ruler] { ruler(GS::gsUseRuler); });
+    item(drawing, "acExternalDrawings", KV_TR_NOOP("External drawings ..."), [this] {
         TBusyCursor busy;
         m_doors.DrawingTools->ShowExternalDrawings(this, GetCurrentLevel(), [this](bool Force) { RepaintDrawing(Force); });
         RefreshNodeState(FindTreeNode(GetCurrentLevel()), false);
     });
-    item(drawing, "acLevelGraphics", "Level Graphics", [this] {
+    item(drawing, "acLevelGraphics", KV_TR_NOOP("Level Graphics"), [this] {
         TBusyCursor busy;
         m_doors.DrawingTools->ShowLevelGraphics(this, GetCurrentLevel(), GetSelectedLevels(), [this](bool Force) { RepaintDrawing(Force); });
         RefreshNodeState(FindTreeNode(GetCurrentLevel()), false);
     });
-    checkable(drawing, "acMoveDXF", "Move D&XF Graphics");
+    checkable(drawing, "acMoveDXF", KV_TR_NOOP("Move D&XF Graphics"));
 
-    QMenu *graphics = drawing->addMenu(QStringLiteral("Level Graphics Tools"));
+    QMenu *graphics = drawing->addMenu(ResourceString("Level Graphics Tools"));
     graphics->menuAction()->setObjectName(QStringLiteral("acDrawingMenu"));
-    item(graphics, "acScaleLevelGraphics", "Scale Level Graphics", [this] { AskLevelGraphicsScale(0); })
-        ->setStatusTip(QStringLiteral("Scale level graphics"));
-    item(graphics, "acLevelGraphicsProperties", "Level &Graphics Properties", [this] {
+    item(graphics, "acScaleLevelGraphics", KV_TR_NOOP("Scale Level Graphics"), [this] { AskLevelGraphicsScale(0); })
+        ->setStatusTip(ResourceString("Scale level graphics"));
+    item(graphics, "acLevelGraphicsProperties", KV_TR_NOOP("Level &Graphics Properties"), [this] {
         TBusyCursor busy;
         if (m_doors.DrawingTools->EditLevelGraphicsProperties(this, GetCurrentLevel(), m_doors.Drawing->SelectedLevelGraphicsIndex())) {
             m_doors.Drawing->SetRepaintFlags(kRepaintWholeDrawing);
@@ -311,20 +312,20 @@ void TMainForm::buildDrawingCommands()
         const char *Name, *Caption;
         double Percent;
     };
-    for (const TPercent &p : {TPercent{"acScaleLevelGraphics05pct", "Scale 5%", 5}, TPercent{"acScaleLevelGraphics075pct", "Scale 7,5%", 7.5},
-                              TPercent{"acScaleLevelGraphics10pct", "Scale 10%", 10}, TPercent{"acScaleLevelGraphics15pct", "Scale 15%", 15},
-                              TPercent{"acScaleLevelGraphics25pct", "Scale 25%", 25}, TPercent{"acScaleLevelGraphics50pct", "Scale 50%", 50},
-                              TPercent{"acScaleLevelGraphics100pct", "Scale 100 %", 100}})
+    for (const TPercent &p : {TPercent{"acScaleLevelGraphics05pct", KV_TR_NOOP("Scale 5%"), 5}, TPercent{"acScaleLevelGraphics075pct", KV_TR_NOOP("Scale 7,5%"), 7.5},
+                              TPercent{"acScaleLevelGraphics10pct", KV_TR_NOOP("Scale 10%"), 10}, TPercent{"acScaleLevelGraphics15pct", KV_TR_NOOP("Scale 15%"), 15},
+                              TPercent{"acScaleLevelGraphics25pct", KV_TR_NOOP("Scale 25%"), 25}, TPercent{"acScaleLevelGraphics50pct", KV_TR_NOOP("Scale 50%"), 50},
+                              TPercent{"acScaleLevelGraphics100pct", KV_TR_NOOP("Scale 100 %"), 100}})
         item(graphics, p.Name, p.Caption, [this, percent = p.Percent] { m_doors.Drawing->ScaleLevelGraphics(percent); });
     graphics->addSeparator();
-    item(graphics, "acMoveToFront", "Move To &Front", [this] { m_doors.Drawing->MoveLevelGraphicsToFront(); })
-        ->setStatusTip(QStringLiteral("Move selected graphics in front of other graphics"));
-    item(graphics, "acMoveToBack", "Move To &Back", [this] { m_doors.Drawing->MoveLevelGraphicsToBack(); })
-        ->setStatusTip(QStringLiteral("Move selected graphics behind other graphics"));
-    QMenu *sizes = graphics->addMenu(QStringLiteral("Text Size"));
+    item(graphics, "acMoveToFront", KV_TR_NOOP("Move To &Front"), [this] { m_doors.Drawing->MoveLevelGraphicsToFront(); })
+        ->setStatusTip(ResourceString("Move selected graphics in front of other graphics"));
+    item(graphics, "acMoveToBack", KV_TR_NOOP("Move To &Back"), [this] { m_doors.Drawing->MoveLevelGraphicsToBack(); })
+        ->setStatusTip(ResourceString("Move selected graphics behind other graphics"));
+    QMenu *sizes = graphics->addMenu(ResourceString("Text Size"));
     sizes->menuAction()->setObjectName(QStringLiteral("miFontsizeTexts"));
     for (int points : {6, 8, 10, 12, 16, 20, 24, 28, 36, 48})
-        on(AddItem(sizes, QStringLiteral("acFontsizeTexts%1pt").arg(points, 2, 10, QLatin1Char('0')), QStringLiteral("Size %1 pt").arg(points)),
+        on(AddItem(sizes, QStringLiteral("acFontsizeTexts%1pt").arg(points, 2, 10, QLatin1Char('0')), ResourceString("Size %1 pt").arg(points)),
            [this, points] { m_doors.Drawing->FontsizeTexts(points); });
 
     // The grid page of the work plans.
@@ -332,18 +333,18 @@ void TMainForm::buildDrawingCommands()
 
     // The drawing-tool window's pages.
     drawing->addSeparator();
-    item(drawing, "acDefinePatterns", "P&atterns", [this] { m_doors.DrawingTools->ShowGridPage(); })
+    item(drawing, "acDefinePatterns", KV_TR_NOOP("P&atterns"), [this] { m_doors.DrawingTools->ShowGridPage(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    item(drawing, "acDefinePrintSections", "Pr&int Sections", [this] { m_doors.DrawingTools->ShowSectionsPage(); })
+    item(drawing, "acDefinePrintSections", KV_TR_NOOP("Pr&int Sections"), [this] { m_doors.DrawingTools->ShowSectionsPage(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    item(drawing, "acDefineGraphicSymbols", "Graphic Symbols", [this] { m_doors.DrawingTools->ShowSymbolsPage(); })
+    item(drawing, "acDefineGraphicSymbols", KV_TR_NOOP("Graphic Symbols"), [this] { m_doors.DrawingTools->ShowSymbolsPage(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
 
     buildWeekPlanningCommands();
 
     // The period menu at the mouse, from the drawing page's pop-up menu.
     if (auto *cadMenu = Page(QStringLiteral("TabSheet_CAD"))->findChild<QMenu *>(QStringLiteral("pmCAD"))) {
-        QAction *period = AddItem(cadMenu, QStringLiteral("acSelectPeriod"), QStringLiteral("S&elect Period"));
+        QAction *period = AddItem(cadMenu, QStringLiteral("acSelectPeriod"), ResourceString("S&elect Period"));
         on(period, [this] { m_activePeriod->popup(QCursor::pos()); });
         connect(cadMenu, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
     }
@@ -352,9 +353,9 @@ void TMainForm::buildDrawingCommands()
     if (QAction *maintenance = MenuAction(QStringLiteral("miMaintenance")); maintenance && maintenance->menu()) {
         QMenu *menu = maintenance->menu();
         menu->addSeparator();
-        item(menu, "acUpdateAreaAndCircumference", "Update Marked Area And Circumference Fields (from Drawing Data)", [this] { updateFromDrawing(0); });
-        item(menu, "acUpdateArea", "Update Marked Area Fields (from Drawing Data)", [this] { updateFromDrawing(1); });
-        item(menu, "acUpdateCircumference", "Update Marked Circumference Field (from Drawing Data)", [this] { updateFromDrawing(2); });
+        item(menu, "acUpdateAreaAndCircumference", KV_TR_NOOP("Update Marked Area And Circumference Fields (from Drawing Data)"), [this] { updateFromDrawing(0); });
+        item(menu, "acUpdateArea", KV_TR_NOOP("Update Marked Area Fields (from Drawing Data)"), [this] { updateFromDrawing(1); });
+        item(menu, "acUpdateCircumference", KV_TR_NOOP("Update Marked Circumference Field (from Drawing Data)"), [this] { updateFromDrawing(2); });
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
     }
 
@@ -415,10 +416,10 @@ void TMainForm::buildDrawingCommands()
 void TMainForm::buildWeekPlanningCommands()
 {
     QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing");
-    QMenu *planning = drawing->addMenu(QStringLiteral("Weekplanning"));
+    QMenu *planning = drawing->addMenu(ResourceString("Weekplanning"));
     planning->menuAction()->setObjectName(QStringLiteral("miCADWeekplanning"));
     const auto add = [this](QMenu *Menu, const TWPItem &Item, std::function<void(TCustomer &)> Set) {
-        QAction *a = AddItem(Menu, QString::fromLatin1(Item.Action), QString::fromLatin1(Item.Caption));
+        QAction *a = AddItem(Menu, QString::fromLatin1(Item.Action), ResourceString(Item.Caption));
         a->setCheckable(true);
         a->setData(Item.Tag);
         connect(a, &QAction::triggered, this, [this, Set = std::move(Set)] {
@@ -430,14 +431,14 @@ void TMainForm::buildWeekPlanningCommands()
     };
     for (const TWPItem &mode : displayModes)
         add(planning, mode, [tag = mode.Tag](TCustomer &C) { C.SetWeekPlanningDisplayMode(TDisplayModes(tag)); });
-    QMenu *texts = planning->addMenu(QStringLiteral("Show Text As"));
+    QMenu *texts = planning->addMenu(ResourceString("Show Text As"));
     texts->menuAction()->setObjectName(QStringLiteral("acCADWPShowTextAs"));
     for (const TWPItem &text : thoroughTexts)
         add(texts, text, [tag = text.Tag](TCustomer &C) { C.SetWeekPlanningThoroughTxt(TWeekPlanningThoroughTxt(tag)); });
-    QMenu *periods = planning->addMenu(QStringLiteral("For Period(s)"));
+    QMenu *periods = planning->addMenu(ResourceString("For Period(s)"));
     periods->menuAction()->setObjectName(QStringLiteral("acCADWPForPeriods"));
-    add(periods, {"acCADWPForPeriodsActivePeriod", "Active period", 1}, [](TCustomer &C) { C.SetWeekPlanningSelectedPeriod(true); });
-    add(periods, {"acCADWPForPeriodsAllPeriods", "All periods", 0}, [](TCustomer &C) { C.SetWeekPlanningSelectedPeriod(false); });
+    add(periods, {"acCADWPForPeriodsActivePeriod", KV_TR_NOOP("Active period"), 1}, [](TCustomer &C) { C.SetWeekPlanningSelectedPeriod(true); });
+    add(periods, {"acCADWPForPeriodsAllPeriods", KV_TR_NOOP("All periods"), 0}, [](TCustomer &C) { C.SetWeekPlanningSelectedPeriod(false); });
     for (QMenu *menu : {planning, texts, periods})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
 }
@@ -542,7 +543,7 @@ bool TMainForm::AskLevelGraphicsScale(double Metres)
     if (value == 0)
         return false;
     if (value < kLevelGraphicsMinSize || value > kLevelGraphicsMaxSize) {
-        MessageDlgCaption(QStringLiteral("Error in size selection"), QStringLiteral("Level graphics part size must be between 1 and 50.000 cm"),
+        MessageDlgCaption(ResourceString("Error in size selection"), ResourceString("Level graphics part size must be between 1 and 50.000 cm"),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
@@ -574,14 +575,14 @@ void TMainForm::updateFromDrawing(int Kind)
     for (TLevel *level : GetSelectedLevels()) {
         if (!level)
             continue;
-        ShowStatusText(QStringLiteral("Updating") + QLatin1Char(' ') + level->GetText());
+        ShowStatusText(ResourceString("Updating %1").arg(level->GetText()));
         switch (Kind) {
         case 0: m_doors.Drawing->UpdateAreaFromDrawing(level, true, true); break;
         case 1: m_doors.Drawing->UpdateLevelArea(level); break;
         default: m_doors.Drawing->UpdateLevelCircumference(level); break;
         }
     }
-    ShowStatusText(QStringLiteral("Updating Done..."));
+    ShowStatusText(ResourceString("Updating Done..."));
 }
 
 // ---- the drawing tools' dock ----------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/TypInfo.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,20 +54,20 @@ struct TLevelSwitch {
 };
 
 constexpr TLevelSwitch kLevelSwitches[] = {
-    {"cboxInclDailyFreqInPeriod1", "Period 1", "InclDailyFreqInPeriod1"},
-    {"cboxInclDailyFreqInPeriod2", "Period 2", "InclDailyFreqInPeriod2"},
-    {"cboxInclDailyFreqInPeriod3", "Period 3", "InclDailyFreqInPeriod3"},
-    {"cbIncludePeriodic1Work", "Periodic 1 Work", "IncludePeriodic1Calc"},
-    {"cbIncludePeriodic2Work", "Periodic 2 Work", "IncludePeriodic2Calc"},
-    {"cbIncludeSpringCleaningWork", "Spring Cleaning Work", "IncludeSpringCleaningCalc"},
-    {"cbCalcObjectBasedTime", "Task based time data", "CalcObjectBasedTime"},
-    {"cbCalcAreaBasedTime", "Area-based time data", "CalcAreaBasedTime"},
-    {"cbCalcSimpleBasedTime", "Simple time-based data", "CalcSimpleBasedTime"},
-    {"cbCalcTrimBasedTime", "Trim-based time data", "CalcTrimBasedTime"},
-    {"cbCalcObjectBasedCosts", "Task based cost data", "CalcObjectAndMethodBasedCosts"},
-    {"cbCalcCustomerBasedCosts", "Customer related costs", "CalcCustomerBasedCosts"},
-    {"cbCalcWorkplanBasedCosts", "Workplan related costs", "CalcWorkPlanBasedCosts"},
-    {"cbCalcDepartmentBasedCosts", "Department related costs", "CalcDepartmentBasedCosts"},
+    {"cboxInclDailyFreqInPeriod1", KV_TR_NOOP("Period 1"), "InclDailyFreqInPeriod1"},
+    {"cboxInclDailyFreqInPeriod2", KV_TR_NOOP("Period 2"), "InclDailyFreqInPeriod2"},
+    {"cboxInclDailyFreqInPeriod3", KV_TR_NOOP("Period 3"), "InclDailyFreqInPeriod3"},
+    {"cbIncludePeriodic1Work", KV_TR_NOOP("Periodic 1 Work"), "IncludePeriodic1Calc"},
+    {"cbIncludePeriodic2Work", KV_TR_NOOP("Periodic 2 Work"), "IncludePeriodic2Calc"},
+    {"cbIncludeSpringCleaningWork", KV_TR_NOOP("Spring Cleaning Work"), "IncludeSpringCleaningCalc"},
+    {"cbCalcObjectBasedTime", KV_TR_NOOP("Task based time data"), "CalcObjectBasedTime"},
+    {"cbCalcAreaBasedTime", KV_TR_NOOP("Area-based time data"), "CalcAreaBasedTime"},
+    {"cbCalcSimpleBasedTime", KV_TR_NOOP("Simple time-based data"), "CalcSimpleBasedTime"},
+    {"cbCalcTrimBasedTime", KV_TR_NOOP("Trim-based time data"), "CalcTrimBasedTime"},
+    {"cbCalcObjectBasedCosts", KV_TR_NOOP("Task based cost data"), "CalcObjectAndMethodBasedCosts"},
+    {"cbCalcCustomerBasedCosts", KV_TR_NOOP("Customer related costs"), "CalcCustomerBasedCosts"},
+    {"cbCalcWorkplanBasedCosts", KV_TR_NOOP("Workplan related costs"), "CalcWorkPlanBasedCosts"},
+    {"cbCalcDepartmentBasedCosts", KV_TR_NOOP("Department related costs"), "CalcDepartmentBasedCosts"},
 };
 
 // The check state a cleared "Other" page shows for a switch: only the daily frequencies of
@@ -98,7 +99,7 @@ void TMainForm::buildLevelSwitches()
         return b;
     };
     for (const TLevelSwitch &s : kLevelSwitches) {
-        QCheckBox *b = box(QString::fromLatin1(s.Name), QString::fromLatin1(s.Caption));
+        QCheckBox *b = box(QString::fromLatin1(s.Name), ResourceString(s.Caption));
         // The pages fill the box from the property it names.
         b->setProperty("LevelProperty", QByteArray(s.Property));
         grid->addWidget(b, row++, 0, 1, 8);
@@ -202,14 +203,14 @@ void TMainForm::SetBrowseModeButtons()
             m_btnDelete->setEnabled(exists && unlocked && writable);
         }
     }
-    static const char *const okHints[] = {"Save Object data", "Save Adress data", "Save Contact data"};
-    static const char *const addHints[] = {"Create new Object", "Create new Adress", "Create new Contact"};
-    static const char *const deleteHints[] = {"Delete current selected object", "Delete current selected Adress",
-                                              "Delete current selected Contact"};
+    static const char *const okHints[] = {KV_TR_NOOP("Save Object data"), KV_TR_NOOP("Save Adress data"), KV_TR_NOOP("Save Contact data")};
+    static const char *const addHints[] = {KV_TR_NOOP("Create new Object"), KV_TR_NOOP("Create new Adress"), KV_TR_NOOP("Create new Contact")};
+    static const char *const deleteHints[] = {KV_TR_NOOP("Delete current selected object"), KV_TR_NOOP("Delete current selected Adress"),
+                                              KV_TR_NOOP("Delete current selected Contact")};
     const int hint = kind == 1 || kind == 2 ? kind : 0;
-    m_btnOK->setToolTip(QString::fromLatin1(okHints[hint]));
-    m_acAdd->setToolTip(QString::fromLatin1(addHints[hint]));
-    m_btnDelete->setToolTip(QString::fromLatin1(deleteHints[hint]));
+    m_btnOK->setToolTip(ResourceString(okHints[hint]));
+    m_acAdd->setToolTip(ResourceString(addHints[hint]));
+    m_btnDelete->setToolTip(ResourceString(deleteHints[hint]));
     m_doors.PropertyPages->RefreshEditModeActions();
 }
 
@@ -339,8 +340,7 @@ bool TMainForm::AskConnectionsAfterCreate()
     TUserSettings *settings = activeSettings();
     if (!settings || !settings->GetTipCreateCustomer())
         return false;
-    return MessageDlg(QStringLiteral("You have just created a customer.There are connections you have to set before you can get "
-                                     "access to basismodels and calculate time.\r\n\r\nDo you want to set these connections now?"),
+    return MessageDlg(ResourceString("You have just created a customer.There are connections you have to set before you can get access to basismodels and calculate time.\r\n\r\nDo you want to set these connections now?"),
                       TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TModalResult::mrYes;
 }
 
@@ -395,7 +395,7 @@ void TMainForm::CommitEdits()
                 SelectLevelNode(added);
             }
             if (auto *customer = dynamic_cast<TCustomer *>(added)) {
-                ShowStatusText(QStringLiteral("Creating customer record from default data..."));
+                ShowStatusText(ResourceString("Creating customer record from default data..."));
                 if (TCustomer *defaults = m_pd->GetDefaultCustomer())
                     customer->AssignCustomer(defaults);
                 // A customer that uses no plan type cannot be recalculated, and the options
@@ -492,12 +492,10 @@ void TMainForm::btnOKClick()
             return;
         if (kind == 0 && !CanSavePage(0)) {
             const QString text = m_doors.PropertyPages->ValidateProgramCodes()
-                                     ? QStringLiteral("The index is not unique.\r\nPlease select another to save data.")
-                                     : QStringLiteral("One or more programcodes is incorrect.\r\nPlease correct before you can "
-                                                      "save data.\r\n\r\nThis could be caused due to earlier changed "
-                                                      "periodconnection\r\non the customers.");
+                                     ? ResourceString("The index is not unique.\r\nPlease select another to save data.")
+                                     : ResourceString("One or more programcodes is incorrect.\r\nPlease correct before you can save data.\r\n\r\nThis could be caused due to earlier changed periodconnection\r\non the customers.");
             m_lastBalloonText = text;
-            TMessages::ShowBalloon(m_btnOK, QStringLiteral("Warning! (Can't save yet)"), text, false);
+            TMessages::ShowBalloon(m_btnOK, ResourceString("Warning! (Can't save yet)"), text, false);
             return;
         }
         if (IsBusy(0))
@@ -539,9 +537,9 @@ void TMainForm::btnDeleteClick()
     if (kind != 1 && kind != 2)
         return;
     TPrompt ask;
-    ask.Caption = QStringLiteral("DELETING");
-    ask.Text = kind == 1 ? QStringLiteral("Are you sure that you want to delete this adress?")
-                         : QStringLiteral("Are you sure that you want to delete this contact?");
+    ask.Caption = ResourceString("DELETING");
+    ask.Text = kind == 1 ? ResourceString("Are you sure that you want to delete this adress?")
+                         : ResourceString("Are you sure that you want to delete this contact?");
     ask.Type = TMsgDlgType::mtConfirmation;
     ask.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
     ask.DefaultButton = TMsgDlgBtn::mbNo;
@@ -580,7 +578,7 @@ void TMainForm::buildEditModeActions()
     connect(m_btnNew, &QPushButton::clicked, m_acAdd, &QAction::trigger);
     connect(m_acAddChild, &QAction::triggered, this, [this] { acAddChildExecute(); });
     connect(m_btnNewChild, &QPushButton::clicked, m_acAddChild, &QAction::trigger);
-    auto *cancel = m_acCancel = new QAction(QStringLiteral("Cancel"), this);
+    auto *cancel = m_acCancel = new QAction(ResourceString("Cancel"), this);
     cancel->setObjectName(QStringLiteral("acCancel"));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     cancel->setShortcutContext(Qt::WindowShortcut);
@@ -591,7 +589,7 @@ void TMainForm::buildEditModeActions()
             CancelLevelEdit();
     });
 
-    auto *details = new QAction(QStringLiteral("Object Details..."), this);
+    auto *details = new QAction(ResourceString("Object Details..."), this);
     details->setObjectName(QStringLiteral("acObjectDetails"));
     details->setShortcut(QKeySequence(Qt::Key_F12));
     details->setShortcutContext(Qt::WindowShortcut);

@@ -7,6 +7,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -95,7 +96,7 @@ void TMainForm::ConfirmLevelEdit()
     m_doors.PropertyPages->RefreshLevelProperties(false);
     m_previewCalc->AssignLevel(nullptr);
     if (m_keptIdentifications > 0)
-        ShowStatusText(QStringLiteral("%1 level(s) kept their index: it is used in their list already.")
+        ShowStatusText(ResourceString("%1 level(s) kept their index: it is used in their list already.")
                            .arg(m_keptIdentifications));
 }
 
@@ -123,9 +124,9 @@ int TMainForm::GetPropertyPageKind(const QWidget *Page) const
 
 void TMainForm::ShowEditStateText(int State)
 {
-    static const char *const texts[] = {"View", "Loading", "Create", "Modify", "Delete", "Zooming"};
+    static const char *const texts[] = {KV_TR_NOOP("View"), KV_TR_NOOP("Loading"), KV_TR_NOOP("Create"), KV_TR_NOOP("Modify"), KV_TR_NOOP("Delete"), KV_TR_NOOP("Zooming")};
     if (State >= 0 && State <= 5)
-        SetStatusPanelText(3, QStringLiteral("Status") + QStringLiteral(": ") + QString::fromLatin1(texts[State]));
+        SetStatusPanelText(3, ResourceString("Status: %1").arg(ResourceString(texts[State])));
 }
 
 void TMainForm::CenterInViewport(QScrollArea *Box, QWidget *Panel)

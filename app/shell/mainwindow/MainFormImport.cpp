@@ -17,6 +17,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,19 +123,19 @@ void TMainForm::buildImportCommands()
         Menu->insertAction(Before, a);
         return a;
     };
-    on(insert(files, before, QStringLiteral("acImport"), QStringLiteral("I&mport ...")), [this] {
+    on(insert(files, before, QStringLiteral("acImport"), ResourceString("I&mport ...")), [this] {
         UpdateFileCommands();
         if (!MenuAction(QStringLiteral("acImport"))->isEnabled())
             return;
         runImport([this](TLevel *Level) { return m_doors.ImportExport->Import(Level, false, QString()); }, true);
     });
-    on(insert(files, before, QStringLiteral("acImportViaURLs"), QStringLiteral("Sync data with external source ...")), [this] {
+    on(insert(files, before, QStringLiteral("acImportViaURLs"), ResourceString("Sync data with external source ...")), [this] {
         runImport([this](TLevel *Level) { return m_doors.ImportExport->ImportViaURLs(Level, false); }, false);
     });
-    on(insert(files, before, QStringLiteral("acExport"), QStringLiteral("&Export ...")), [this] { exportSelected(false); });
-    on(insert(files, before, QStringLiteral("acExportToExcel"), QStringLiteral("E&xport To Excel ...")), [this] { exportSelected(true); });
+    on(insert(files, before, QStringLiteral("acExport"), ResourceString("&Export ...")), [this] { exportSelected(false); });
+    on(insert(files, before, QStringLiteral("acExportToExcel"), ResourceString("E&xport To Excel ...")), [this] { exportSelected(true); });
     files->insertSeparator(before);
-    on(insert(files, before, QStringLiteral("acReportGen"), QStringLiteral("&Report Generator ...")), [this] {
+    on(insert(files, before, QStringLiteral("acReportGen"), ResourceString("&Report Generator ...")), [this] {
         TAccessLevels *access = accessRights();
         const TRpUserLevel level = access && readWrite(access->GetReportLayouts()) ? TRpUserLevel::rlDeveloper : TRpUserLevel::rlPrint;
         TBusyCursor busy;
@@ -144,8 +145,8 @@ void TMainForm::buildImportCommands()
     QAction *printItem = MenuAction(QStringLiteral("miPrint"));
     auto *printing = new QMenu(printItem->text(), files);
     printItem->setMenu(printing);
-    QAction *print = insert(printing, nullptr, QStringLiteral("acPrint"), QStringLiteral("&Print ..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction *preview = insert(printing, nullptr, QStringLiteral("acPreview"), QStringLiteral("Print Pre&view ..."),
+    QAction *print = insert(printing, nullptr, QStringLiteral("acPrint"), ResourceString("&Print ..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *preview = insert(printing, nullptr, QStringLiteral("acPreview"), ResourceString("Print Pre&view ..."),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     // Kind 0 prints, 1 previews: on the drawing page the drawing, elsewhere the report.
     const auto printKind = [this](int Kind) {
@@ -159,7 +160,7 @@ void TMainForm::buildImportCommands()
     };
     on(print, [printKind] { printKind(0); });
     on(preview, [printKind] { printKind(1); });
-    on(insert(printing, nullptr, QStringLiteral("acPageSetup"), QStringLiteral("Page setup...")), [this] {
+    on(insert(printing, nullptr, QStringLiteral("acPageSetup"), ResourceString("Page setup...")), [this] {
         TBusyCursor busy;
         m_doors.Reports->PageSetup();
     });

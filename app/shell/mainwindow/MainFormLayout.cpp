@@ -111,9 +111,9 @@ void TMainForm::buildLayoutCommands()
     if (QMenu *view = menus::SubMenu(menuBar(), "miView")) {
         view->addSeparator();
         const std::pair<const char *, int> sizes[] = {{"acSizeA", kTreeWidthNarrow}, {"acSizeB", kTreeWidthMedium}, {"acSizeC", kTreeWidthWide}};
-        const char *captions[] = {"Narrow", "Medium", "Wide (Visible properties on drawing screen)"};
+        const char *captions[] = {KV_TR_NOOP("Narrow"), KV_TR_NOOP("Medium"), KV_TR_NOOP("Wide (Visible properties on drawing screen)")};
         for (int i = 0; i < 3; ++i) {
-            QAction *size = menus::AddItem(view, QString::fromLatin1(sizes[i].first), QString::fromLatin1(captions[i]));
+            QAction *size = menus::AddItem(view, QString::fromLatin1(sizes[i].first), ResourceString(captions[i]));
             size->setCheckable(true);
             const int width = sizes[i].second;
             on(size, [this, width] { SetTreePanelWidth(width); });
@@ -124,7 +124,7 @@ void TMainForm::buildLayoutCommands()
                 if (QAction *a = MenuAction(QString::fromLatin1(name)))
                     a->setChecked(width == w);
         });
-        QAction *pictures = menus::AddItem(view, QStringLiteral("acShowPictures"), QStringLiteral("Show Related Images"),
+        QAction *pictures = menus::AddItem(view, QStringLiteral("acShowPictures"), ResourceString("Show Related Images"),
                                            QKeySequence(Qt::ALT | Qt::Key_F12));
         pictures->setShortcutContext(Qt::WindowShortcut);
         addAction(pictures);
@@ -167,18 +167,18 @@ void TMainForm::buildLayoutCommands()
 
     // The plan-type pop-up's last entry and the departments pop-up's open the customer options there.
     m_planTypePopup->addSeparator();
-    on(menus::AddItem(m_planTypePopup, QStringLiteral("Settings2"), QStringLiteral("Settings")), [this] { OpenCustomerOptionsAt(8); });
+    on(menus::AddItem(m_planTypePopup, QStringLiteral("Settings2"), ResourceString("Settings")), [this] { OpenCustomerOptionsAt(8); });
     if (TDMNewMain *dm = DMNewMain(); dm && dm->pmDepartments()) {
         dm->pmDepartments()->addSeparator();
-        on(menus::AddItem(dm->pmDepartments(), QStringLiteral("miDepartmentTypeNameSettings"), QStringLiteral("Department Type Name Settings")),
+        on(menus::AddItem(dm->pmDepartments(), QStringLiteral("miDepartmentTypeNameSettings"), ResourceString("Department Type Name Settings")),
            [this] { OpenCustomerOptionsAt(12); });
     }
 
     // Bulk print, beside the other print commands.
     QAction *print = MenuAction(QStringLiteral("acPrint"));
     if (QMenu *printing = print ? qobject_cast<QMenu *>(print->parent()) : nullptr) {
-        QAction *bulk = menus::AddItem(printing, QStringLiteral("acPrintPDFBulk"), QStringLiteral("Print &Bulk/Multiselected to PDF ..."));
-        bulk->setStatusTip(QStringLiteral("Print selected list items to individual PDF files"));
+        QAction *bulk = menus::AddItem(printing, QStringLiteral("acPrintPDFBulk"), ResourceString("Print &Bulk/Multiselected to PDF ..."));
+        bulk->setStatusTip(ResourceString("Print selected list items to individual PDF files"));
         bulk->setToolTip(bulk->statusTip());
         on(bulk, [this] { acPrintPDFBulkExecute(); });
         connect(printing, &QMenu::aboutToShow, this, [this] { acPrintPDFBulkUpdate(); });

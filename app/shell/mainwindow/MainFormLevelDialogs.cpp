@@ -17,6 +17,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,9 +36,9 @@ struct TProgramCodeItem {
     const char *Caption;
 };
 constexpr TProgramCodeItem kProgramCodeItems[6] = {
-    {"miPgmCodeDefPeriod1", "Programcodes (P&1: xxx) ..."},    {"miPgmCodeDefPeriod1Alt", "Alt. programcodes (P1: xxx) ..."},
-    {"miPgmCodeDefPeriod2", "Programcodes (P&2: xxx) ..."},    {"miPgmCodeDefPeriod2Alt", "Alt. programcodes (P2: xxx) ..."},
-    {"miPgmCodeDefPeriod3", "Programcodes (P&3: xxx) ..."},    {"miPgmCodeDefPeriod3Alt", "Alt. programcodes (P3: xxx) ..."},
+    {"miPgmCodeDefPeriod1", KV_TR_NOOP("Programcodes (P&1: xxx) ...")},    {"miPgmCodeDefPeriod1Alt", KV_TR_NOOP("Alt. programcodes (P1: xxx) ...")},
+    {"miPgmCodeDefPeriod2", KV_TR_NOOP("Programcodes (P&2: xxx) ...")},    {"miPgmCodeDefPeriod2Alt", KV_TR_NOOP("Alt. programcodes (P2: xxx) ...")},
+    {"miPgmCodeDefPeriod3", KV_TR_NOOP("Programcodes (P&3: xxx) ...")},    {"miPgmCodeDefPeriod3Alt", KV_TR_NOOP("Alt. programcodes (P3: xxx) ...")},
 };
 
 constexpr TPeriodType kPeriods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
@@ -55,15 +56,15 @@ void TMainForm::buildLevelDialogCommands()
         connect(a, &QAction::triggered, this, std::move(Run));
         return a;
     };
-    QAction *iso = action("acISOCodes", QStringLiteral("ISO Codes..."), QKeySequence(Qt::CTRL | Qt::Key_F12), [this] { acISOCodesExecute(); });
-    QAction *instructions = action("acLevelInstructions", QStringLiteral("Level Instructions..."), QKeySequence(Qt::SHIFT | Qt::Key_F12),
+    QAction *iso = action("acISOCodes", ResourceString("ISO Codes..."), QKeySequence(Qt::CTRL | Qt::Key_F12), [this] { acISOCodesExecute(); });
+    QAction *instructions = action("acLevelInstructions", ResourceString("Level Instructions..."), QKeySequence(Qt::SHIFT | Qt::Key_F12),
                                    [this] { acLevelInstructionsExecute(); });
     for (int n = 0; n < 3; ++n) {
-        QAction *alt = action(QStringLiteral("acAltPgm%1").arg(n + 1).toLatin1().constData(), QStringLiteral("Alt. program %1").arg(n + 1),
+        QAction *alt = action(QStringLiteral("acAltPgm%1").arg(n + 1).toLatin1().constData(), ResourceString("Alt. program %1").arg(n + 1),
                               QKeySequence(), [this, n] { m_doors.PropertyPages->ChooseProgramCode(2 * n + 1, true); });
         alt->setData(n);
     }
-    auto *undoText = action("acUndoBasisModelText", QStringLiteral("Undo"), QKeySequence(), [] {});
+    auto *undoText = action("acUndoBasisModelText", ResourceString("Undo"), QKeySequence(), [] {});
     undoText->setVisible(false);
     undoText->setEnabled(false);
 
@@ -84,7 +85,7 @@ void TMainForm::buildLevelDialogCommands()
     customer->addSeparator();
     for (int type = 0; type < 6; ++type) {
         QAction *item = menus::AddItem(customer, QString::fromLatin1(kProgramCodeItems[type].Name),
-                                       QString::fromLatin1(kProgramCodeItems[type].Caption));
+                                       ResourceString(kProgramCodeItems[type].Caption));
         connect(item, &QAction::triggered, this, [this, type] { m_doors.PropertyPages->ChooseProgramCode(type, false); });
     }
     customer->addSeparator();
@@ -117,7 +118,7 @@ void TMainForm::UpdateLevelDialogActions()
         const QString name = periods ? periods->GetName(kPeriods[n]) : QString();
         for (int alternate = 0; alternate < 2; ++alternate)
             if (QAction *item = MenuAction(QString::fromLatin1(kProgramCodeItems[2 * n + alternate].Name)))
-                item->setText(QString::fromLatin1(kProgramCodeItems[2 * n + alternate].Caption)
+                item->setText(ResourceString(kProgramCodeItems[2 * n + alternate].Caption)
                                   .replace(QLatin1String("xxx"), name.isEmpty() ? QStringLiteral("xxx") : name));
     }
     acUndoBasisModelTextUpdate();

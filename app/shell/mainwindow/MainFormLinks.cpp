@@ -61,8 +61,8 @@ void TMainForm::openCustomerLinkFolder(bool Image, bool Choose)
     ICollector *collector = m_pd->GetCollector();
     const QString base = collector ? QDir::cleanPath(collector->GetDataPath()) : QString();
     const QString link = Image ? customer->GetImageFolderLink() : customer->GetFolderLink();
-    const QString caption = Image ? QStringLiteral("Select a directory for customers images/pictures")
-                                  : QStringLiteral("Select a directory for customers documents");
+    const QString caption = Image ? ResourceString("Select a directory for customers images/pictures")
+                                  : ResourceString("Select a directory for customers documents");
     bool ask = Choose;
     QString prompt = caption;
     if (!Choose) {

@@ -10,6 +10,7 @@
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -76,38 +77,38 @@ void TMainForm::buildMarkingCommands()
     if (!edit)
         return;
     const auto add = [this, edit](const char *Name, const char *Caption, QKeySequence Keys, std::function<void()> Run) {
-        QAction *a = menus::AddItem(edit, QString::fromLatin1(Name), QString::fromLatin1(Caption), Keys);
+        QAction *a = menus::AddItem(edit, QString::fromLatin1(Name), ResourceString(Caption), Keys);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, std::move(Run));
         return a;
     };
     edit->addSeparator();
-    add("edtSelectAll", "&Select All", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { edtSelectAllExecute(); });
-    add("edtSelectAllVisibleRooms", "Select All &Visible Rooms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
+    add("edtSelectAll", KV_TR_NOOP("&Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { edtSelectAllExecute(); });
+    add("edtSelectAllVisibleRooms", KV_TR_NOOP("Select All &Visible Rooms"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
         [this] { markByRule(TMarkRule::VisibleRooms); });
-    add("edtInvertSelection", "&Invert Selection", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { markByRule(TMarkRule::Invert); });
-    add("edtInvertSelectionOnlyRooms", "Invert Selection (&Only Rooms)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+    add("edtInvertSelection", KV_TR_NOOP("&Invert Selection"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { markByRule(TMarkRule::Invert); });
+    add("edtInvertSelectionOnlyRooms", KV_TR_NOOP("Invert Selection (&Only Rooms)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
         [this] { markByRule(TMarkRule::InvertRooms); });
-    add("edtSelectOnlyRoomsInSelection", "Select Only Rooms (Reduce Current Selection)", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I),
+    add("edtSelectOnlyRoomsInSelection", KV_TR_NOOP("Select Only Rooms (Reduce Current Selection)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I),
         [this] { markByRule(TMarkRule::ReduceRooms); });
-    add("edtSelectOnlyActiveRoomsInSelection", "Select Only ACTIVE Rooms (Reduce Current Selection)", {},
+    add("edtSelectOnlyActiveRoomsInSelection", KV_TR_NOOP("Select Only ACTIVE Rooms (Reduce Current Selection)"), {},
         [this] { markByRule(TMarkRule::ReduceActive); });
-    add("edtSelectOnlyInactiveRoomsInSelection", "Select Only INACTIVE Rooms (Reduce Current Selection)", {},
+    add("edtSelectOnlyInactiveRoomsInSelection", KV_TR_NOOP("Select Only INACTIVE Rooms (Reduce Current Selection)"), {},
         [this] { markByRule(TMarkRule::ReduceInactive); });
     const std::pair<const char *, const char *> nested[] = {
-        {"acSelectNestedCustomersFromSelected", "Select Nested Customers From Current Selection"},
-        {"acSelectNestedBuildingsFromSelected", "Select Nested Buildings From Current Selection"},
-        {"acSelectNestedBuildingFloorsFromSelected", "Select Nested Building Floors From Current Selection"},
-        {"acSelectNestedRoomsFromSelected", "Select Nested Spaces From Current Selection"}};
+        {"acSelectNestedCustomersFromSelected", KV_TR_NOOP("Select Nested Customers From Current Selection")},
+        {"acSelectNestedBuildingsFromSelected", KV_TR_NOOP("Select Nested Buildings From Current Selection")},
+        {"acSelectNestedBuildingFloorsFromSelected", KV_TR_NOOP("Select Nested Building Floors From Current Selection")},
+        {"acSelectNestedRoomsFromSelected", KV_TR_NOOP("Select Nested Spaces From Current Selection")}};
     const TLevelType types[] = {TLevelType::ltCustomer, TLevelType::ltBuilding, TLevelType::ltFloor, TLevelType::ltRoom};
     for (int i = 0; i < 4; ++i)
         add(nested[i].first, nested[i].second, {}, [this, type = types[i]] { markNested(type); });
     edit->addSeparator();
-    QAction *find = add("acFind", "&Find ...", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { acFindExecute(); });
-    add("acFindAll", "Find &All", QKeySequence(Qt::ALT | Qt::Key_F3), [this] { findAgain(0); });
-    add("acFindFirst", "Find F&irst", QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { findAgain(1); });
-    add("acFindNext", "Find &Next", QKeySequence(Qt::Key_F3), [this] { findAgain(2); });
-    add("acFindPrevious", "Find Pr&evious", QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findAgain(3); });
+    QAction *find = add("acFind", KV_TR_NOOP("&Find ..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { acFindExecute(); });
+    add("acFindAll", KV_TR_NOOP("Find &All"), QKeySequence(Qt::ALT | Qt::Key_F3), [this] { findAgain(0); });
+    add("acFindFirst", KV_TR_NOOP("Find F&irst"), QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { findAgain(1); });
+    add("acFindNext", KV_TR_NOOP("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findAgain(2); });
+    add("acFindPrevious", KV_TR_NOOP("Find Pr&evious"), QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findAgain(3); });
     const auto updateFind = [this, find] { find->setEnabled(QApplication::focusWidget() == m_tree); };
     connect(qApp, &QApplication::focusChanged, find, updateFind);
     updateFind();
@@ -176,7 +177,7 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
         }
         if (altOrCtrl) {
             if (!node->Parent
-                && MessageDlgCaption(QStringLiteral("EXPAND ALL"), QStringLiteral("Are you sure that you want expand ALL customers?"),
+                && MessageDlgCaption(ResourceString("EXPAND ALL"), ResourceString("Are you sure that you want expand ALL customers?"),
                                      TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                        != TModalResult::mrYes)
                 return true;
@@ -220,7 +221,7 @@ void TMainForm::ExecuteInsertAction(bool Shift)
 
 void TMainForm::ExpandNodeWithStatus(const QModelIndex &Index)
 {
-    postStatus(2, QStringLiteral("Loading Related Room Data..."));
+    postStatus(2, ResourceString("Loading Related Room Data..."));
     const auto cleared = OnScopeExit([] { postStatus(2, QString()); });
     // The children come from the database as the nodes are opened; all of them are loaded first.
     if (TNode *node = TLevelTreeModel::NodeOf(Index))
@@ -312,7 +313,7 @@ void TMainForm::AfterSelectionChange()
     }
     if (m_timerAccumulatedSums->isActive() || m_selectingByCommand || m_doors.CostSheets->SearchRunning())
         return;
-    postStatus(2, QStringLiteral("Calculate Accumulated Sums..."));
+    postStatus(2, ResourceString("Calculate Accumulated Sums..."));
     RequestPropertyRefresh(false);
     const std::vector<TLevel *> levels = GetSelectedLevels();
     m_doors.RecalcViews->RefreshOwnTimeCosts(levels);
@@ -397,7 +398,7 @@ void TMainForm::edtSelectAllExecute()
             QMetaObject::invokeMethod(control, "selectAll");
         }
     } catch (const std::exception &e) {
-        MessageDlg(QStringLiteral("Select all failed: ") + QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        MessageDlg(ResourceString("Select all failed: %1").arg(QString::fromUtf8(e.what())), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
 }
 
@@ -458,8 +459,8 @@ void TMainForm::acFindExecute()
     const bool rootFocused = focused && !focused->Parent;
     ICostSheets &search = *m_doors.CostSheets;
     if (!search.SearchWindowExists() && rootFocused && !m_searchAllConfirmed) {
-        m_searchAllConfirmed = MessageDlgCaption(QStringLiteral("SEARCH ALL"),
-                                                 QStringLiteral("Are you sure that you want do search (and expand) on ALL customers?"),
+        m_searchAllConfirmed = MessageDlgCaption(ResourceString("SEARCH ALL"),
+                                                 ResourceString("Are you sure that you want do search (and expand) on ALL customers?"),
                                                  TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                                == TModalResult::mrYes;
         if (!m_searchAllConfirmed)

@@ -22,6 +22,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,48 +65,48 @@ void TMainForm::buildPageMenus()
         const char *Key, *Caption;
         int Type;
     };
-    static const TObjectType types[] = {{"Flo", "&Floor", 2},          {"Inv", "&Inventory", 1}, {"Wal", "&Wall", 3},
-                                        {"Cei", "&Ceiling", 4},        {"Win", "Wi&ndow", 6},
-                                        {"Sup", "&Supplementary Tasks", 5}, {"Out", "&Outdoor Tasks", 7}};
+    static const TObjectType types[] = {{"Flo", KV_TR_NOOP("&Floor"), 2},          {"Inv", KV_TR_NOOP("&Inventory"), 1}, {"Wal", KV_TR_NOOP("&Wall"), 3},
+                                        {"Cei", KV_TR_NOOP("&Ceiling"), 4},        {"Win", KV_TR_NOOP("Wi&ndow"), 6},
+                                        {"Sup", KV_TR_NOOP("&Supplementary Tasks"), 5}, {"Out", KV_TR_NOOP("&Outdoor Tasks"), 7}};
     struct TObjectPage {
         const char *Key, *Parent, *Item, *Caption;
     };
-    static const TObjectPage pages[] = {{"Objects", "acObjects", "miObjects", "Ob&jects"},
-                                        {"Methods", "acMethods", "miMethods", "Met&hods"},
-                                        {"FreqProfiles", "acFrequencyProfiles", "miFrequencyProfiles", "&Frequency Profiles"},
-                                        {"FreqTable", "acFrequencyTable", "miFrequencyTable", "Freq&uency Table"},
-                                        {"TimeTable", "acTimeTable", "miTimeTable", "&Time Table"}};
+    static const TObjectPage pages[] = {{"Objects", "acObjects", "miObjects", KV_TR_NOOP("Ob&jects")},
+                                        {"Methods", "acMethods", "miMethods", KV_TR_NOOP("Met&hods")},
+                                        {"FreqProfiles", "acFrequencyProfiles", "miFrequencyProfiles", KV_TR_NOOP("&Frequency Profiles")},
+                                        {"FreqTable", "acFrequencyTable", "miFrequencyTable", KV_TR_NOOP("Freq&uency Table")},
+                                        {"TimeTable", "acTimeTable", "miTimeTable", KV_TR_NOOP("&Time Table")}};
     for (int p = 0; p < 5; ++p) {
         // The skeleton's item becomes the parent of the page's seven commands.
         QAction *item = MenuAction(QString::fromLatin1(pages[p].Item));
-        auto *menu = new QMenu(QString::fromLatin1(pages[p].Caption), data);
+        auto *menu = new QMenu(ResourceString(pages[p].Caption), data);
         menu->setObjectName(QString::fromLatin1(pages[p].Parent));
         item->setText(menu->title());
         item->setMenu(menu);
         for (const TObjectType &t : types) {
             QAction *a = AddItem(menu, QStringLiteral("ac") + QLatin1String(t.Key) + QLatin1String(pages[p].Key),
-                                 QString::fromLatin1(t.Caption));
+                                 ResourceString(t.Caption));
             on(a, [this, type = t.Type, p] { ShowObjectSetPage(type, p); });
         }
     }
     const std::tuple<const char *, const char *, const char *, QKeySequence> models[] = {
-        {"miBasisModels", "Basis &Models", "tsBasisModels", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
-        {"miServiceProfiles", "&Service Profiles", "tsServiceProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {"miQualityProfiles", "&Quality Profiles", "tsQualityProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)},
-        {"miRoomGroups", "&Room Groups", "tsRoomGroups", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
-        {"acAddReq", "Additional Requirements", "tsAdditionalRequirements", QKeySequence()},
-        {"acNIRImpurities", "NIR Impurities", "tsNIRImpurities", QKeySequence()},
-        {"acNIRRiscPoints", "NIR Risc Points", "tsNIRRiscPoints", QKeySequence()},
-        {"acNIRProfiles", "NIR Profiles", "tsNIRProfiles", QKeySequence()}};
+        {"miBasisModels", KV_TR_NOOP("Basis &Models"), "tsBasisModels", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"miServiceProfiles", KV_TR_NOOP("&Service Profiles"), "tsServiceProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"miQualityProfiles", KV_TR_NOOP("&Quality Profiles"), "tsQualityProfiles", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)},
+        {"miRoomGroups", KV_TR_NOOP("&Room Groups"), "tsRoomGroups", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        {"acAddReq", KV_TR_NOOP("Additional Requirements"), "tsAdditionalRequirements", QKeySequence()},
+        {"acNIRImpurities", KV_TR_NOOP("NIR Impurities"), "tsNIRImpurities", QKeySequence()},
+        {"acNIRRiscPoints", KV_TR_NOOP("NIR Risc Points"), "tsNIRRiscPoints", QKeySequence()},
+        {"acNIRProfiles", KV_TR_NOOP("NIR Profiles"), "tsNIRProfiles", QKeySequence()}};
     QAction *recalc = MenuAction(QStringLiteral("miRecalcBasisModels"));
     for (const auto &[name, caption, page, keys] : models) {
         QAction *a = MenuAction(QString::fromLatin1(name));
         if (!a) {
-            a = new QAction(QString::fromLatin1(caption), data);
+            a = new QAction(ResourceString(caption), data);
             a->setObjectName(QString::fromLatin1(name));
             data->insertAction(recalc, a);
         }
-        a->setText(QString::fromLatin1(caption));
+        a->setText(ResourceString(caption));
         a->setShortcut(keys);
         on(a, [this, page = QString::fromLatin1(page)] { ShowModelPage(page); });
     }
@@ -114,10 +115,10 @@ void TMainForm::buildPageMenus()
         m_doors.MasterData->RecalculateBasisModels(this, frame, GetCurrentBasisSet());
     });
     data->addSeparator();
-    on(AddItem(data, QStringLiteral("acCalenderDefinitions"), QStringLiteral("&Calendar Definitions ..."),
+    on(AddItem(data, QStringLiteral("acCalenderDefinitions"), ResourceString("&Calendar Definitions ..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
        [this] { m_doors.MasterData->ShowCalendars(); });
-    on(AddItem(data, QStringLiteral("acPeriodDefinitions"), QStringLiteral("&Period Definitions ..."),
+    on(AddItem(data, QStringLiteral("acPeriodDefinitions"), ResourceString("&Period Definitions ..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
        [this] {
            // The captions follow the periods also when the list failed.
@@ -129,20 +130,20 @@ void TMainForm::buildPageMenus()
            }
            m_doors.RecalcViews->RefreshPeriodCaptions();
        });
-    QAction *programKey = AddItem(data, QStringLiteral("acProgramKey"), QStringLiteral("Distribution &Key ..."));
+    QAction *programKey = AddItem(data, QStringLiteral("acProgramKey"), ResourceString("Distribution &Key ..."));
     on(programKey, [this] { m_doors.WorkPlanning->ShowProgramKeys(this, GetCurrentCustomer()); });
-    QAction *weekPlanning = AddItem(data, QStringLiteral("acWeekPlanning"), QStringLiteral("&Weekplanning ..."));
+    QAction *weekPlanning = AddItem(data, QStringLiteral("acWeekPlanning"), ResourceString("&Weekplanning ..."));
     on(weekPlanning, [this] {
         TCustomer *customer = GetCurrentCustomer();
         m_doors.WorkPlanning->ShowWeekPlanning(this, customer, TWorkPlan::CurrentWorkPlan(customer));
     });
-    QAction *assignment = AddItem(data, QStringLiteral("acAssignment"), QStringLiteral("&Assignment ..."),
+    QAction *assignment = AddItem(data, QStringLiteral("acAssignment"), ResourceString("&Assignment ..."),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     on(assignment, [this] {
         TCustomer *customer = GetCurrentCustomer();
         m_doors.WorkPlanning->ShowAreaPlanning(this, customer, TWorkPlan::CurrentWorkPlan(customer));
     });
-    QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), QStringLiteral("Property &Layout ..."),
+    QAction *layout = AddItem(data, QStringLiteral("acPropertyLayout"), ResourceString("Property &Layout ..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F9));
     on(layout, [this] {
         if (m_levelListFrame)
@@ -158,25 +159,25 @@ void TMainForm::buildPageMenus()
 
     // Economy: the sheets page and the economy editors.
     QMenu *economy = SubMenu(bar, "miEconomy");
-    on(AddItem(economy, QStringLiteral("acSheets"), QStringLiteral("&Sheets")),
+    on(AddItem(economy, QStringLiteral("acSheets"), ResourceString("&Sheets")),
        [this] { m_pageData->setCurrentWidget(Page(QStringLiteral("tsEconomy"))); });
     economy->addSeparator();
     const std::tuple<const char *, const char *, const char *, std::function<TBaseList *()>> editors[] = {
-        {"acMaterials", "&Materials ...", "TFormMaterials", [this] { return static_cast<TBaseList *>(m_pd->GetMaterialList()); }},
-        {"acInvestments", "&Investments ...", "TFormInvestments", [this] { return static_cast<TBaseList *>(m_pd->GetInvestmentList()); }},
-        {"acSalaries", "Sa&laries ...", "TFormSalaries", [this] { return static_cast<TBaseList *>(m_pd->GetSalaryList()); }},
-        {"acVariables", "&Formulas ...", "TFormVariables", [this] { return static_cast<TBaseList *>(m_pd->GetVariableList()); }},
-        {"acResultFields", "&Resultfields ...", "TFormResultFields", [this] { return static_cast<TBaseList *>(m_pd->GetResultFieldList()); }}};
+        {"acMaterials", KV_TR_NOOP("&Materials ..."), "TFormMaterials", [this] { return static_cast<TBaseList *>(m_pd->GetMaterialList()); }},
+        {"acInvestments", KV_TR_NOOP("&Investments ..."), "TFormInvestments", [this] { return static_cast<TBaseList *>(m_pd->GetInvestmentList()); }},
+        {"acSalaries", KV_TR_NOOP("Sa&laries ..."), "TFormSalaries", [this] { return static_cast<TBaseList *>(m_pd->GetSalaryList()); }},
+        {"acVariables", KV_TR_NOOP("&Formulas ..."), "TFormVariables", [this] { return static_cast<TBaseList *>(m_pd->GetVariableList()); }},
+        {"acResultFields", KV_TR_NOOP("&Resultfields ..."), "TFormResultFields", [this] { return static_cast<TBaseList *>(m_pd->GetResultFieldList()); }}};
     for (const auto &[name, caption, form, list] : editors)
-        on(AddItem(economy, QString::fromLatin1(name), QString::fromLatin1(caption)),
+        on(AddItem(economy, QString::fromLatin1(name), ResourceString(caption)),
            [this, form = QString::fromLatin1(form), global = list] { m_doors.CostSheets->ShowEconomyEditor(form, global()); });
 
     // View: the bars.
     QMenu *view = SubMenu(bar, "miView");
     view->addSeparator();
-    QAction *toolBar = AddItem(view, QStringLiteral("acShowToolbar"), QStringLiteral("&Toolbar"));
-    QAction *statusBar = AddItem(view, QStringLiteral("acShowStatusBar"), QStringLiteral("Status&bar"));
-    QAction *bigButtons = AddItem(view, QStringLiteral("acShowText"), QStringLiteral("Sho&w text on toolbar buttons"));
+    QAction *toolBar = AddItem(view, QStringLiteral("acShowToolbar"), ResourceString("&Toolbar"));
+    QAction *statusBar = AddItem(view, QStringLiteral("acShowStatusBar"), ResourceString("Status&bar"));
+    QAction *bigButtons = AddItem(view, QStringLiteral("acShowText"), ResourceString("Sho&w text on toolbar buttons"));
     for (QAction *a : {toolBar, statusBar, bigButtons})
         a->setCheckable(true);
     toolBar->setChecked(true);
@@ -187,11 +188,11 @@ void TMainForm::buildPageMenus()
 
     // Drawing: the room-text layouts; the drawing page's pop-up menu has the same.
     QMenu *drawing = SubMenu(bar, "miDrawing");
-    m_setLayout = drawing->addMenu(QStringLiteral("Text Layout"));
+    m_setLayout = drawing->addMenu(ResourceString("Text Layout"));
     m_setLayout->setObjectName(QStringLiteral("miSetLayout"));
     auto *cadMenu = new QMenu(Page(QStringLiteral("TabSheet_CAD")));
     cadMenu->setObjectName(QStringLiteral("pmCAD"));
-    m_cadTexts = cadMenu->addMenu(QStringLiteral("Text Layout"));
+    m_cadTexts = cadMenu->addMenu(ResourceString("Text Layout"));
     m_cadTexts->setObjectName(QStringLiteral("miCADTexts"));
     for (QMenu *layouts : {m_setLayout, m_cadTexts})
         connect(layouts, &QMenu::aboutToShow, this, [this, layouts] { CheckCustomerRoomTextLayout(layouts); });
@@ -202,53 +203,53 @@ void TMainForm::buildPageMenus()
     // System.
     QMenu *system = SubMenu(bar, "miSystem");
     system->addSeparator();
-    on(AddItem(system, QStringLiteral("miDefaultUserOptions"), QStringLiteral("Default &User Options ...")),
+    on(AddItem(system, QStringLiteral("miDefaultUserOptions"), ResourceString("Default &User Options ...")),
        [this] { m_doors.Options->ShowUserOptions(this, -1, true); });
-    on(AddItem(system, QStringLiteral("miDefaultCustomerOptions"), QStringLiteral("Default &Customer Options ...")),
+    on(AddItem(system, QStringLiteral("miDefaultCustomerOptions"), ResourceString("Default &Customer Options ...")),
        [this] { m_doors.Settings->ShowDefaultCustomerOptions(); });
-    on(AddItem(system, QStringLiteral("miChangePassword"), QStringLiteral("&Change Password ...")),
+    on(AddItem(system, QStringLiteral("miChangePassword"), ResourceString("&Change Password ...")),
        [this] { m_doors.WorkPlanning->ChangeUserPassword(); });
-    QAction *digitizer = AddItem(system, QStringLiteral("miDigitizerActive"), QStringLiteral("Digiti&zer Active / ON"));
+    QAction *digitizer = AddItem(system, QStringLiteral("miDigitizerActive"), ResourceString("Digiti&zer Active / ON"));
     digitizer->setCheckable(true);
     on(digitizer, [this] { m_doors.Digitizer->Toggle(); });
     connect(system, &QMenu::aboutToShow, this, [this, digitizer] { digitizer->setChecked(m_doors.Digitizer->PortOpen()); });
     system->addSeparator();
-    on(AddItem(system, QStringLiteral("miPrintScreen"), QStringLiteral("&Print Screen")), [this] { PrintScreen(); });
-    on(AddItem(system, QStringLiteral("miDataProperties"), QStringLiteral("&Data Properties")), [this] {
+    on(AddItem(system, QStringLiteral("miPrintScreen"), ResourceString("&Print Screen")), [this] { PrintScreen(); });
+    on(AddItem(system, QStringLiteral("miDataProperties"), ResourceString("&Data Properties")), [this] {
         const QString text = DataPropertiesText();
         if (!text.isEmpty())
-            MessageDlgCaption(QStringLiteral("Database Object Information"), text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+            MessageDlgCaption(ResourceString("Database Object Information"), text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     });
-    AddItem(system, QStringLiteral("miReplace"), QStringLiteral("&Replace..."));
+    AddItem(system, QStringLiteral("miReplace"), ResourceString("&Replace..."));
 
     // Help.
     QMenu *help = SubMenu(bar, "miHelp");
-    on(AddItem(help, QStringLiteral("miInstructions"), QStringLiteral("&Instructions ...")),
+    on(AddItem(help, QStringLiteral("miInstructions"), ResourceString("&Instructions ...")),
        [this] { m_doors.MasterData->ShowInstructions(); });
     help->addSeparator();
-    on(AddItem(help, QStringLiteral("miHomepage"), QStringLiteral("Home&page ...")),
+    on(AddItem(help, QStringLiteral("miHomepage"), ResourceString("Home&page ...")),
        [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("HomepageURL"))); });
-    on(AddItem(help, QStringLiteral("miDownload"), QStringLiteral("Do&wnload ...")), [this] {
+    on(AddItem(help, QStringLiteral("miDownload"), ResourceString("Do&wnload ...")), [this] {
         TFrDownload form(this);
         RunModal(form);
     });
-    on(AddItem(help, QStringLiteral("miMailToZVR"), QStringLiteral("&Send E-mail ...")),
+    on(AddItem(help, QStringLiteral("miMailToZVR"), ResourceString("&Send E-mail ...")),
        [] { StdFunctions().SendMail(InstallationSetting(QStringLiteral("SupportMail"))); });
-    on(AddItem(help, QStringLiteral("miRevisionHistory"), QStringLiteral("Show latest revision history ...")),
+    on(AddItem(help, QStringLiteral("miRevisionHistory"), ResourceString("Show latest revision history ...")),
        [] { StdFunctions().OpenLink(InstallationSetting(QStringLiteral("RevisionHistoryURL"))); });
     help->addSeparator();
-    on(AddItem(help, QStringLiteral("miAbout"), QStringLiteral("&About ...")), [this] {
+    on(AddItem(help, QStringLiteral("miAbout"), ResourceString("&About ...")), [this] {
         ICollector *collector = m_pd->GetCollector();
         TAboutBox::Execute(collector ? collector->GetConnectionType() : TConnectionType::ctParadox, false);
     });
 
     // Developer: the heap status; the language items do nothing.
     QMenu *developer = SubMenu(bar, "miDeveloper");
-    on(AddItem(developer, QStringLiteral("miHeapStatus"), QStringLiteral("&Heap Status")),
+    on(AddItem(developer, QStringLiteral("miHeapStatus"), ResourceString("&Heap Status")),
        [] { MessageDlgCaption(QStringLiteral("xx"), HeapStatusText(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}); });
-    QMenu *languages = developer->addMenu(QStringLiteral("Language"));
-    for (const char *caption : {"&Danish", "&Swedish", "&Norwegian", "&English", "&German"})
-        languages->addAction(QString::fromLatin1(caption));
+    QMenu *languages = developer->addMenu(ResourceString("Language"));
+    for (const char *caption : {KV_TR_NOOP("&Danish"), KV_TR_NOOP("&Swedish"), KV_TR_NOOP("&Norwegian"), KV_TR_NOOP("&English"), KV_TR_NOOP("&German")})
+        languages->addAction(ResourceString(caption));
 }
 
 // ---- small commands -------------------------------------------------------------------------------------
@@ -259,23 +260,22 @@ QString TMainForm::DataPropertiesText() const
     if (!m_tree->hasFocus() || !node || !node->Parent || !node->Data.Level)
         return {};
     TLevel *level = node->Data.Level;
-    return QStringLiteral("Rec ID      :") + QString::number(level->GetOID()) + QStringLiteral("\r\n\r\n")
-           + QStringLiteral("User ID     :") + level->GetIdentification() + QStringLiteral("\r\n") + QStringLiteral("Level       :")
-           + QString::number(int(level->GetLevelType()));
+    return ResourceString("Rec ID      :%1\r\n\r\nUser ID     :%2\r\nLevel       :%3")
+        .arg(QString::number(level->GetOID()), level->GetIdentification(), QString::number(int(level->GetLevelType())));
 }
 
 QString TMainForm::HeapStatusText()
 {
     const struct mallinfo2 heap = mallinfo2();
-    return QStringLiteral("Allocated: ") + QString::number(qulonglong(heap.uordblks)) + QStringLiteral("   Free:")
-           + QString::number(qulonglong(heap.fordblks));
+    return ResourceString("Allocated: %1   Free:%2")
+        .arg(QString::number(qulonglong(heap.uordblks)), QString::number(qulonglong(heap.fordblks)));
 }
 
 void TMainForm::PrintScreen()
 {
     QWidget *window = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-    if (MessageDlgCaption(QStringLiteral("PRINT SCREEN:") + QLatin1Char(' ') + window->windowTitle(),
-                          QStringLiteral("Are you sure that you want to print this screen?"), TMsgDlgType::mtConfirmation,
+    if (MessageDlgCaption(ResourceString("PRINT SCREEN: %1").arg(window->windowTitle()),
+                          ResourceString("Are you sure that you want to print this screen?"), TMsgDlgType::mtConfirmation,
                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         != TModalResult::mrYes)
         return;

@@ -15,6 +15,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/mapping/ProxyObject.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -335,7 +336,7 @@ void TMainForm::buildNavigation()
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint &At) {
         popup->popup(m_tree->viewport()->mapToGlobal(At));
     });
-    QAction *allow = popup->addAction(QStringLiteral("&Allow Level Changes"));
+    QAction *allow = popup->addAction(ResourceString("&Allow Level Changes"));
     allow->setObjectName(QStringLiteral("miAllowlLevelChange"));
     connect(popup, &QMenu::aboutToShow, this, [this, allow] {
         const TNode *node = TLevelTreeModel::NodeOf(m_tree->currentIndex());
@@ -346,31 +347,31 @@ void TMainForm::buildNavigation()
         m_doors.PropertyPages->EnableFloorMethodEditors();
     });
     popup->addSeparator();
-    connect(popup->addAction(QStringLiteral("Full Collaps")), &QAction::triggered, this, [this] { FullCollapse(); });
-    connect(popup->addAction(QStringLiteral("Collapse")), &QAction::triggered, this, [this] { CollapseFocused(); });
+    connect(popup->addAction(ResourceString("Full Collaps")), &QAction::triggered, this, [this] { FullCollapse(); });
+    connect(popup->addAction(ResourceString("Collapse")), &QAction::triggered, this, [this] { CollapseFocused(); });
     popup->addSeparator();
     const std::pair<const char *, const char *> sorts[] = {
-        {"miSortByName", "Sort by &Name"}, {"miSortByIndex", "Sort by &Index"}, {"miSortByNumber", "Sort by &Number"}};
+        {"miSortByName", KV_TR_NOOP("Sort by &Name")}, {"miSortByIndex", KV_TR_NOOP("Sort by &Index")}, {"miSortByNumber", KV_TR_NOOP("Sort by &Number")}};
     for (int i = 0; i < 3; ++i) {
-        QAction *item = popup->addAction(QString::fromLatin1(sorts[i].second));
+        QAction *item = popup->addAction(ResourceString(sorts[i].second));
         item->setObjectName(QString::fromLatin1(sorts[i].first));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, i] { SortTree(TTreeSort(i)); });
     }
 
     const std::tuple<const char *, const char *, const char *, TNavigation> buttons[] = {
-        {"sbPrevItem", "<", "Previous visible item", TNavigation::PrevItem},
-        {"sbNextItem", ">", "Next visible item", TNavigation::NextItem},
-        {"sbPrevGroup", "<<", "Previous group", TNavigation::PrevGroup},
-        {"sbNextGroup", ">>", "Next group", TNavigation::NextGroup},
-        {"sbParent", "^", "Previous level", TNavigation::Parent},
-        {"sbChildOrPrevSel", "v", "Next level", TNavigation::ChildOrRemembered}};
+        {"sbPrevItem", "<", KV_TR_NOOP("Previous visible item"), TNavigation::PrevItem},
+        {"sbNextItem", ">", KV_TR_NOOP("Next visible item"), TNavigation::NextItem},
+        {"sbPrevGroup", "<<", KV_TR_NOOP("Previous group"), TNavigation::PrevGroup},
+        {"sbNextGroup", ">>", KV_TR_NOOP("Next group"), TNavigation::NextGroup},
+        {"sbParent", "^", KV_TR_NOOP("Previous level"), TNavigation::Parent},
+        {"sbChildOrPrevSel", "v", KV_TR_NOOP("Next level"), TNavigation::ChildOrRemembered}};
     QToolBar *bar = m_toolBar;
     bar->addSeparator();
     for (const auto &[name, caption, hint, button] : buttons) {
         QAction *action = bar->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(QString::fromLatin1(hint));
+        action->setToolTip(ResourceString(hint));
         const TNavigation target = button;
         connect(action, &QAction::triggered, this, [this, target] {
             Navigate(target, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));

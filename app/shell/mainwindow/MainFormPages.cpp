@@ -15,6 +15,7 @@
 #include "domain/planning/Sheets.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -93,7 +94,7 @@ void TMainForm::buildDataPages()
     QWidget *basis = Page(QStringLiteral("tsBasisModelsEtc"));
     auto *head = new QHBoxLayout;
     // "..." beside the set's caption opens the basis-set list, as the data menu does.
-    auto *current = new QLabel(QStringLiteral("Current basis model set:"), basis);
+    auto *current = new QLabel(ResourceString("Current basis model set:"), basis);
     current->setObjectName(QStringLiteral("lblCurrentBasisSet"));
     head->addWidget(current);
     auto *basisSets = new QAction(QStringLiteral("..."), this);
@@ -108,8 +109,8 @@ void TMainForm::buildDataPages()
     auto *models = new QLabel(basis);
     models->setObjectName(QStringLiteral("pnModels"));
     head->addWidget(models, 1);
-    for (const auto &[name, caption] : {std::pair{QStringLiteral("sbEnhancedInfo"), QStringLiteral("Info")},
-                                        std::pair{QStringLiteral("sbShowGraph"), QStringLiteral("Graph")}}) {
+    for (const auto &[name, caption] : {std::pair{QStringLiteral("sbEnhancedInfo"), ResourceString("Info")},
+                                        std::pair{QStringLiteral("sbShowGraph"), ResourceString("Graph")}}) {
         auto *button = new QToolButton(basis);
         button->setObjectName(name);
         button->setText(caption);
@@ -127,7 +128,7 @@ void TMainForm::buildDataPages()
 
     m_personnel = new QTreeWidget(Page(QStringLiteral("TabSheet_Personnel")));
     m_personnel->setObjectName(QStringLiteral("lstviewPersonnel"));
-    m_personnel->setHeaderLabels({QStringLiteral("Initials"), QStringLiteral("Name")});
+    m_personnel->setHeaderLabels({ResourceString("Initials"), ResourceString("Name")});
     m_personnel->setRootIsDecorated(false);
     m_personnel->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Page(QStringLiteral("TabSheet_Personnel"))->layout()->addWidget(m_personnel);

@@ -8,6 +8,7 @@
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,9 +22,10 @@ namespace kv {
 namespace {
 TAccessLevels *accessLevels() { return dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess()); }
 
-const QString kKeyFiguresHint = QStringLiteral(
-    "The current user have DO NOT have access to key figures.\n\rThis include details about time and costs.\n\r"
-    "Therefore these data are not visible.");
+QString keyFiguresHint()
+{
+    return ResourceString("The current user have DO NOT have access to key figures.\n\rThis include details about time and costs.\n\rTherefore these data are not visible.");
+}
 } // namespace
 
 void TMainForm::buildMenus()
@@ -46,23 +48,23 @@ void TMainForm::buildMenus()
         a->setObjectName(Name);
         return a;
     };
-    QMenu *files = menu(QStringLiteral("miFiles"), QStringLiteral("&Files"));
-    item(files, QStringLiteral("miLogOnAsOtherUser"), QStringLiteral("&Log on as Other User ..."));
-    item(files, QStringLiteral("miExplorer"), QStringLiteral("Explorer"));
-    item(files, QStringLiteral("miRepairDatabase"), QStringLiteral("Repair Database"));
-    item(files, QStringLiteral("miPrint"), QStringLiteral("&Print"));
+    QMenu *files = menu(QStringLiteral("miFiles"), ResourceString("&Files"));
+    item(files, QStringLiteral("miLogOnAsOtherUser"), ResourceString("&Log on as Other User ..."));
+    item(files, QStringLiteral("miExplorer"), ResourceString("Explorer"));
+    item(files, QStringLiteral("miRepairDatabase"), ResourceString("Repair Database"));
+    item(files, QStringLiteral("miPrint"), ResourceString("&Print"));
     files->addSeparator();
-    connect(item(files, QStringLiteral("miExit"), QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
-    menu(QStringLiteral("miEdit"), QStringLiteral("&Edit"));
-    QMenu *view = menu(QStringLiteral("miView"), QStringLiteral("&View"));
-    for (const auto &[name, caption] : {std::pair{QStringLiteral("acShowLevelIcons"), QStringLiteral("Show Level Icons")},
-                                        std::pair{QStringLiteral("acShowInfoIcons"), QStringLiteral("Show Info Icons")},
-                                        std::pair{QStringLiteral("acShowWorkstateIcons"), QStringLiteral("Show Workstate Icons")},
-                                        std::pair{QStringLiteral("acWorkstateOverroolInfo"), QStringLiteral("Workstate Overrules Info")},
-                                        std::pair{QStringLiteral("acHideDeletedLevels"), QStringLiteral("Hide Deleted Levels")}})
+    connect(item(files, QStringLiteral("miExit"), ResourceString("E&xit")), &QAction::triggered, this, &QWidget::close);
+    menu(QStringLiteral("miEdit"), ResourceString("&Edit"));
+    QMenu *view = menu(QStringLiteral("miView"), ResourceString("&View"));
+    for (const auto &[name, caption] : {std::pair{QStringLiteral("acShowLevelIcons"), ResourceString("Show Level Icons")},
+                                        std::pair{QStringLiteral("acShowInfoIcons"), ResourceString("Show Info Icons")},
+                                        std::pair{QStringLiteral("acShowWorkstateIcons"), ResourceString("Show Workstate Icons")},
+                                        std::pair{QStringLiteral("acWorkstateOverroolInfo"), ResourceString("Workstate Overrules Info")},
+                                        std::pair{QStringLiteral("acHideDeletedLevels"), ResourceString("Hide Deleted Levels")}})
         item(view, name, caption)->setCheckable(true);
     if (TDMNewMain *dm = DMNewMain()) {
-        QMenu *language = view->addMenu(QStringLiteral("Lan&guage"));
+        QMenu *language = view->addMenu(ResourceString("Lan&guage"));
         language->menuAction()->setObjectName(QStringLiteral("acLanguage"));
         language->addActions(dm->LanguageActions());
         view->addSeparator();
@@ -71,17 +73,17 @@ void TMainForm::buildMenus()
             if (QAction *a = dm->Action(name))
                 view->addAction(a);
     }
-    QMenu *data = menu(QStringLiteral("miData"), QStringLiteral("&Data"));
+    QMenu *data = menu(QStringLiteral("miData"), ResourceString("&Data"));
     for (const auto &[name, caption] :
-         {std::pair{QStringLiteral("miObjects"), QStringLiteral("&Objects ...")}, std::pair{QStringLiteral("miMethods"), QStringLiteral("&Methods ...")},
-          std::pair{QStringLiteral("miFrequencyProfiles"), QStringLiteral("&Frequency Profiles ...")},
-          std::pair{QStringLiteral("miFrequencyTable"), QStringLiteral("Frequency &Table ...")},
-          std::pair{QStringLiteral("miTimeTable"), QStringLiteral("T&ime Table ...")},
-          std::pair{QStringLiteral("miBasisModels"), QStringLiteral("&Basis Models ...")},
-          std::pair{QStringLiteral("miServiceProfiles"), QStringLiteral("&Service Profiles ...")},
-          std::pair{QStringLiteral("miQualityProfiles"), QStringLiteral("&Quality Profiles ...")},
-          std::pair{QStringLiteral("miRoomGroups"), QStringLiteral("&Room Groups ...")},
-          std::pair{QStringLiteral("miRecalcBasisModels"), QStringLiteral("Rec&alculate Basis Models ...")}})
+         {std::pair{QStringLiteral("miObjects"), ResourceString("&Objects ...")}, std::pair{QStringLiteral("miMethods"), ResourceString("&Methods ...")},
+          std::pair{QStringLiteral("miFrequencyProfiles"), ResourceString("&Frequency Profiles ...")},
+          std::pair{QStringLiteral("miFrequencyTable"), ResourceString("Frequency &Table ...")},
+          std::pair{QStringLiteral("miTimeTable"), ResourceString("T&ime Table ...")},
+          std::pair{QStringLiteral("miBasisModels"), ResourceString("&Basis Models ...")},
+          std::pair{QStringLiteral("miServiceProfiles"), ResourceString("&Service Profiles ...")},
+          std::pair{QStringLiteral("miQualityProfiles"), ResourceString("&Quality Profiles ...")},
+          std::pair{QStringLiteral("miRoomGroups"), ResourceString("&Room Groups ...")},
+          std::pair{QStringLiteral("miRecalcBasisModels"), ResourceString("Rec&alculate Basis Models ...")}})
         item(data, name, caption);
     // The library's list windows, which the data module otherwise offers only by their keys.
     if (TDMNewMain *dm = DMNewMain()) {
@@ -90,38 +92,38 @@ void TMainForm::buildMenus()
             if (QAction *a = dm->Action(name))
                 data->addAction(a);
     }
-    QMenu *customer = menu(QStringLiteral("miCustomer"), QStringLiteral("&Customer"));
+    QMenu *customer = menu(QStringLiteral("miCustomer"), ResourceString("&Customer"));
     if (TDMNewMain *dm = DMNewMain())
         if (QAction *parent = dm->Action(QStringLiteral("actCustomerMenu")))
             customer->setTitle(parent->text());
-    item(customer, QStringLiteral("miDepartments"), QStringLiteral("&Departments"));
-    QAction *add = m_acAdd = item(customer, QStringLiteral("acAdd"), QStringLiteral("Add"));
-    QAction *addChild = m_acAddChild = item(customer, QStringLiteral("acAddChild"), QStringLiteral("Add Child"));
+    item(customer, QStringLiteral("miDepartments"), ResourceString("&Departments"));
+    QAction *add = m_acAdd = item(customer, QStringLiteral("acAdd"), ResourceString("Add"));
+    QAction *addChild = m_acAddChild = item(customer, QStringLiteral("acAddChild"), ResourceString("Add Child"));
     connect(add, &QAction::changed, this, [this, add] { m_btnNew->setText(add->text()); });
     connect(addChild, &QAction::changed, this, [this, addChild] { m_btnNewChild->setText(addChild->text()); });
-    menu(QStringLiteral("miDrawing"), QStringLiteral("D&rawing"));
-    menu(QStringLiteral("miEconomy"), QStringLiteral("Ec&onomy"));
-    menu(QStringLiteral("miQualityControl"), QStringLiteral("&Quality Control"));
-    QMenu *system = menu(QStringLiteral("miSystem"), QStringLiteral("&System"));
-    connect(item(system, QStringLiteral("acUserAdministration"), QStringLiteral("&User Administration ...")),
+    menu(QStringLiteral("miDrawing"), ResourceString("D&rawing"));
+    menu(QStringLiteral("miEconomy"), ResourceString("Ec&onomy"));
+    menu(QStringLiteral("miQualityControl"), ResourceString("&Quality Control"));
+    QMenu *system = menu(QStringLiteral("miSystem"), ResourceString("&System"));
+    connect(item(system, QStringLiteral("acUserAdministration"), ResourceString("&User Administration ...")),
             &QAction::triggered, this, [this] { m_doors.Users->ShowUserAdministration(); });
-    connect(item(system, QStringLiteral("acAccessLevelDefinition"), QStringLiteral("&Access Levels...")),
+    connect(item(system, QStringLiteral("acAccessLevelDefinition"), ResourceString("&Access Levels...")),
             &QAction::triggered, this, [this] { m_doors.Users->ShowAccessLevelDefinition(); });
-    item(system, QStringLiteral("miOptionsDatabaseAndSystem"), QStringLiteral("&Database and System Options ..."));
-    item(system, QStringLiteral("miDefaultOptions"), QStringLiteral("&Default Options"));
-    menu(QStringLiteral("miHelp"), QStringLiteral("&Help"));
-    menu(QStringLiteral("miDeveloper"), QStringLiteral("Deve&loper"));
+    item(system, QStringLiteral("miOptionsDatabaseAndSystem"), ResourceString("&Database and System Options ..."));
+    item(system, QStringLiteral("miDefaultOptions"), ResourceString("&Default Options"));
+    menu(QStringLiteral("miHelp"), ResourceString("&Help"));
+    menu(QStringLiteral("miDeveloper"), ResourceString("Deve&loper"));
 
     const auto tool = [this](const QString &Name, const QString &Caption) {
         QAction *a = m_toolBar->addAction(Caption);
         a->setObjectName(Name);
         return a;
     };
-    tool(QStringLiteral("toolbtnOptionsDatabase"), QStringLiteral("Options"));
-    tool(QStringLiteral("toolbtnOptionsCustomer"), QStringLiteral("Customer Options"));
+    tool(QStringLiteral("toolbtnOptionsDatabase"), ResourceString("Options"));
+    tool(QStringLiteral("toolbtnOptionsCustomer"), ResourceString("Customer Options"));
     setToolImage(QStringLiteral("toolbtnOptionsDatabase"), m_databaseOptionsImage);
     setToolImage(QStringLiteral("toolbtnOptionsCustomer"), m_customerOptionsImage);
-    tool(QStringLiteral("tbPrintPrewiew"), QStringLiteral("Preview"));
+    tool(QStringLiteral("tbPrintPrewiew"), ResourceString("Preview"));
     buildPageMenus();
     buildSupportMenus();
 }
@@ -180,7 +182,7 @@ void TMainForm::ApplyAccessRights()
             for (components::TZVRShowTimeAs *shown : {&formats->ShowTimeAsRoom, &formats->ShowTimeAsBM}) {
                 shown->SetHidden(!on);
                 shown->SetHiddenText(QStringLiteral("[Hidden]"));
-                shown->SetHintWhyHidden(kKeyFiguresHint);
+                shown->SetHintWhyHidden(keyFiguresHint());
             }
         }
         break;

@@ -14,6 +14,7 @@
 #include "persistence/collector/ICollector.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -77,11 +78,11 @@ struct TViewSwitch {
     void (TCADSettings::*Set)(bool);
 };
 const TViewSwitch viewSwitches[] = {
-    {"acViewComments", "Visible Room Comments/Notes", "", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
-    {"acViewDXFs", "Visible D&XF Graphics", "", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
-    {"acViewTexts", "Visible Room Texts", "Display the room texts (On/Off)", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
-    {"acViewWeekplanning", "Visible Weekplanning info", "", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
-    {"acViewSymbols", "Visible Room Symbols", "", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+    {"acViewComments", KV_TR_NOOP("Visible Room Comments/Notes"), "", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
+    {"acViewDXFs", KV_TR_NOOP("Visible D&XF Graphics"), "", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
+    {"acViewTexts", KV_TR_NOOP("Visible Room Texts"), KV_TR_NOOP("Display the room texts (On/Off)"), &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
+    {"acViewWeekplanning", KV_TR_NOOP("Visible Weekplanning info"), "", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
+    {"acViewSymbols", KV_TR_NOOP("Visible Room Symbols"), "", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
 // Their order in viewSwitches.
 enum TViewSwitchIndex { vsComments, vsDXFs, vsTexts, vsWeekplanning, vsSymbols };
 
@@ -94,15 +95,15 @@ void TMainForm::buildSettingsCommands()
 
     if (QMenu *system = menus::SubMenu(menuBar(), "miSystem")) {
         system->addSeparator();
-        on(menus::AddItem(system, QStringLiteral("acUserOptions"), QStringLiteral("User O&ptions ..."), QKeySequence(Qt::Key_F9)),
+        on(menus::AddItem(system, QStringLiteral("acUserOptions"), ResourceString("User O&ptions ..."), QKeySequence(Qt::Key_F9)),
            [this] { acUserOptionsExecute(); });
-        on(menus::AddItem(system, QStringLiteral("acSystemOptions"), QStringLiteral("&System Options ..."), QKeySequence(Qt::Key_F8)),
+        on(menus::AddItem(system, QStringLiteral("acSystemOptions"), ResourceString("&System Options ..."), QKeySequence(Qt::Key_F8)),
            [this] { acSystemOptionsExecute(); });
-        on(menus::AddItem(system, QStringLiteral("acRuntimeSettings"), QStringLiteral("Maintenance Runtime Settings")),
+        on(menus::AddItem(system, QStringLiteral("acRuntimeSettings"), ResourceString("Maintenance Runtime Settings")),
            [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::RuntimeSettings); });
-        on(menus::AddItem(system, QStringLiteral("acDigitizerSettings"), QStringLiteral("Digitizer Settings")),
+        on(menus::AddItem(system, QStringLiteral("acDigitizerSettings"), ResourceString("Digitizer Settings")),
            [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::DigitizerSettings); });
-        on(menus::AddItem(system, QStringLiteral("acCADOptions"), QStringLiteral("Optio&ns ...")), [this] { acCADOptionsExecute(); });
+        on(menus::AddItem(system, QStringLiteral("acCADOptions"), ResourceString("Optio&ns ...")), [this] { acCADOptionsExecute(); });
     }
     // The older system item and the blinking tool button open the same dialog.
     for (const char *name : {"miOptionsDatabaseAndSystem", "toolbtnOptionsDatabase"})
@@ -110,16 +111,16 @@ void TMainForm::buildSettingsCommands()
             on(a, [this] { acSystemOptionsExecute(); });
 
     if (QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing")) {
-        on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), QStringLiteral("Settings, User related")),
+        on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), ResourceString("Settings, User related")),
            [this] { acUserOptionsExecute(7); });
         // The drawing options on one of their pages, while the drawing of a customer is shown.
-        const std::pair<const char *, const char *> pages[] = {{"acSettingsFonts", "Fonts"},
-                                                               {"acSettingsGrids", "Grids"},
-                                                               {"acSettingsRoomTexts", "Room Texts"},
-                                                               {"acSettingsSectionLayouts", "Section Layouts"}};
+        const std::pair<const char *, const char *> pages[] = {{"acSettingsFonts", KV_TR_NOOP("Fonts")},
+                                                               {"acSettingsGrids", KV_TR_NOOP("Grids")},
+                                                               {"acSettingsRoomTexts", KV_TR_NOOP("Room Texts")},
+                                                               {"acSettingsSectionLayouts", KV_TR_NOOP("Section Layouts")}};
         std::vector<QAction *> pageItems;
         for (int page = 0; page < int(std::size(pages)); ++page) {
-            QAction *a = menus::AddItem(drawing, QString::fromLatin1(pages[page].first), QString::fromLatin1(pages[page].second));
+            QAction *a = menus::AddItem(drawing, QString::fromLatin1(pages[page].first), ResourceString(pages[page].second));
             on(a, [this, page] {
                 if (IsDrawingActive() && GetCurrentCustomer())
                     acCADOptionsExecute(page);
@@ -134,8 +135,8 @@ void TMainForm::buildSettingsCommands()
         drawing->addSeparator();
         for (int index = 0; index < int(std::size(viewSwitches)); ++index) {
             const TViewSwitch &view = viewSwitches[index];
-            QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), QString::fromLatin1(view.Caption));
-            a->setStatusTip(QString::fromLatin1(view.Hint));
+            QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), ResourceString(view.Caption));
+            a->setStatusTip(*view.Hint ? ResourceString(view.Hint) : QString());
             a->setCheckable(true);
             a->setChecked(true);
             on(a, [this, a, index] {
@@ -144,8 +145,8 @@ void TMainForm::buildSettingsCommands()
             });
         }
         // Not stored: the rooms show through while level graphics are worked on.
-        QAction *transparent = menus::AddItem(drawing, QStringLiteral("acViewTransparent"), QStringLiteral("Transparent Rooms"));
-        transparent->setStatusTip(QStringLiteral("Make rooms transparent (on/off)\r\nThis function is especially useful while working with levelgraphics."));
+        QAction *transparent = menus::AddItem(drawing, QStringLiteral("acViewTransparent"), ResourceString("Transparent Rooms"));
+        transparent->setStatusTip(ResourceString("Make rooms transparent (on/off)\r\nThis function is especially useful while working with levelgraphics."));
         transparent->setCheckable(true);
         on(transparent, [this] { RepaintDrawing(false); });
     }
@@ -163,7 +164,7 @@ void TMainForm::buildSettingsCommands()
             });
 
     if (QMenu *view = menus::SubMenu(menuBar(), "miView"))
-        on(menus::AddItem(view, QStringLiteral("acRetrieveDefaults"), QStringLiteral("&Retrieve Defaults"),
+        on(menus::AddItem(view, QStringLiteral("acRetrieveDefaults"), ResourceString("&Retrieve Defaults"),
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
            [this] { acRetrieveDefaultsExecute(); });
 }

@@ -27,6 +27,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QDialog>
@@ -74,24 +75,24 @@ void TMainForm::buildSupportMenus()
         help->insertAction(first, a);
         return a;
     };
-    QAction *manual = insert(QStringLiteral("acManualAcrobat"), QStringLiteral("&Manual (Detailed User Guide) ..."),
+    QAction *manual = insert(QStringLiteral("acManualAcrobat"), ResourceString("&Manual (Detailed User Guide) ..."),
                              QKeySequence(Qt::SHIFT | Qt::Key_F1));
     on(manual, [language] { StdFunctions().OpenManual(language()); });
-    on(insert(QStringLiteral("acQuickGuide"), QStringLiteral("Getting Started (&Quick Guide) ...")),
+    on(insert(QStringLiteral("acQuickGuide"), ResourceString("Getting Started (&Quick Guide) ...")),
        [language] { StdFunctions().OpenQuickGuide(language()); });
-    on(insert(QStringLiteral("acHelpIndex"), QStringLiteral("&Index"), QKeySequence(Qt::Key_F1)), [manual] {
-        if (MessageDlgCaption(QStringLiteral("Not implemented!"),
-                              QStringLiteral("The online help file is not jet implemented!\n\r\n\rPress the OK button to show the manual instead."),
+    on(insert(QStringLiteral("acHelpIndex"), ResourceString("&Index"), QKeySequence(Qt::Key_F1)), [manual] {
+        if (MessageDlgCaption(ResourceString("Not implemented!"),
+                              ResourceString("The online help file is not jet implemented!\n\r\n\rPress the OK button to show the manual instead."),
                               TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
             == TModalResult::mrOk)
             manual->trigger();
     });
     // There is no help engine: the help contents are the manual.
-    on(insert(QStringLiteral("acHelp"), QStringLiteral("&Help")), [manual] { manual->trigger(); });
+    on(insert(QStringLiteral("acHelp"), ResourceString("&Help")), [manual] { manual->trigger(); });
     help->insertSeparator(first);
-    on(insert(QStringLiteral("acRemoteService"), QStringLiteral("Remote Service")),
+    on(insert(QStringLiteral("acRemoteService"), ResourceString("Remote Service")),
        [language] { StdFunctions().OpenHotlinePage(language()); });
-    on(insert(QStringLiteral("acSystemInformation"), QStringLiteral("System &Information ..."), QKeySequence(Qt::Key_F6)),
+    on(insert(QStringLiteral("acSystemInformation"), ResourceString("System &Information ..."), QKeySequence(Qt::Key_F6)),
        [this] {
         TInformationForm form(this, 0, false);
         RunModal(form);
@@ -103,15 +104,12 @@ void TMainForm::buildSupportMenus()
     if (QAction *users = MenuAction(QStringLiteral("acUserAdministration")))
         users->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     system->addSeparator();
-    on(AddItem(system, QStringLiteral("acUpdateSysRep"), QStringLiteral("Update System&reports")), [this] {
-        if (Ask(QStringLiteral("Update system reports ?"),
-                QStringLiteral("This function updates all the system definded reports.\n\rIf you have changed some of the original system "
-                               "reports, these may be changed back to their original form.\n\rTo prevent this in the future, make a copy "
-                               "of the original systym report and place the backup in the user folder.\n\rMake the changes to this copy "
-                               "and use it when required.\n\rDo you still want to continue with the update of the system reports?")))
+    on(AddItem(system, QStringLiteral("acUpdateSysRep"), ResourceString("Update System&reports")), [this] {
+        if (Ask(ResourceString("Update system reports ?"),
+                ResourceString("This function updates all the system definded reports.\n\rIf you have changed some of the original system reports, these may be changed back to their original form.\n\rTo prevent this in the future, make a copy of the original systym report and place the backup in the user folder.\n\rMake the changes to this copy and use it when required.\n\rDo you still want to continue with the update of the system reports?")))
             m_doors.Reports->UpdateSystemReports();
     });
-    QAction *sync = AddItem(system, QStringLiteral("acSettingSyncProps"), QStringLiteral("Syncronize Settings"));
+    QAction *sync = AddItem(system, QStringLiteral("acSettingSyncProps"), ResourceString("Syncronize Settings"));
     on(sync, [this] {
         ICollector *collector = m_pd->GetCollector();
         if (!collector)
@@ -128,7 +126,7 @@ void TMainForm::buildSupportMenus()
         ICollector *collector = m_pd->GetCollector();
         sync->setVisible(collector && collector->GetConnectionType() == TConnectionType::ctSQLServer);
     });
-    on(AddItem(system, QStringLiteral("acRefresh"), QStringLiteral("Refresh"), QKeySequence(Qt::Key_F5)), [this] {
+    on(AddItem(system, QStringLiteral("acRefresh"), ResourceString("Refresh"), QKeySequence(Qt::Key_F5)), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->RefreshSynchronization();
     });
@@ -140,13 +138,13 @@ void TMainForm::buildDeveloperMenu()
 {
     QMenu *developer = SubMenu(menuBar(), "miDeveloper");
     const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
-    QAction *remoteGuest = AddItem(developer, QStringLiteral("miRemoteGuest"), QStringLiteral("&Remote Guest"));
+    QAction *remoteGuest = AddItem(developer, QStringLiteral("miRemoteGuest"), ResourceString("&Remote Guest"));
     on(remoteGuest, [this] { RemoteGuest(); });
     connect(developer, &QMenu::aboutToShow, this, [remoteGuest] {
-        remoteGuest->setText(TStdFunctions::RemoteGuestClient().isEmpty() ? QStringLiteral("Remote Guest ???")
-                                                                          : QStringLiteral("Remote Guest"));
+        remoteGuest->setText(TStdFunctions::RemoteGuestClient().isEmpty() ? ResourceString("Remote Guest ???")
+                                                                          : ResourceString("Remote Guest"));
     });
-    on(AddItem(developer, QStringLiteral("ExtractTranslateFile1"), QStringLiteral("Problemdomain Translate File")), [this] {
+    on(AddItem(developer, QStringLiteral("ExtractTranslateFile1"), ResourceString("Problemdomain Translate File")), [this] {
         const QString file = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("PDTranslateFile.txt"));
         ICollector *collector = m_pd->GetCollector();
         if (file.isEmpty() || !collector)
@@ -158,7 +156,7 @@ void TMainForm::buildDeveloperMenu()
             out.write(texts.join(QLatin1Char('\n')).toUtf8() + '\n');
     });
 
-    QMenu *tests = developer->addMenu(QStringLiteral("Test Functions (&QX)"));
+    QMenu *tests = developer->addMenu(ResourceString("Test Functions (&QX)"));
     tests->setObjectName(QStringLiteral("miTestFunctionsQX"));
     const auto validate = [this](bool Children) {
         TLevel *level = FocusedLevel();
@@ -166,11 +164,11 @@ void TMainForm::buildDeveloperMenu()
             return;
         TCustomer *customer = level->GetCustomerLevel();
         const TPlanType plan = customer ? customer->GetActivePlanType() : level->GetActivePlanType();
-        Inform(level->CheckValidationOfPgmCode(Children, TPeriodType::ptNone, plan) ? QStringLiteral("OK !") : QStringLiteral("Ikke alle ok !"));
+        Inform(level->CheckValidationOfPgmCode(Children, TPeriodType::ptNone, plan) ? ResourceString("OK !") : ResourceString("Ikke alle ok !"));
     };
-    on(AddItem(tests, QStringLiteral("Validerogunderliggende1"), QStringLiteral("Valider (og underliggende)")), [validate] { validate(true); });
-    on(AddItem(tests, QStringLiteral("Valider1"), QStringLiteral("Valider")), [validate] { validate(false); });
-    on(AddItem(tests, QStringLiteral("CustomerCorrectionCenter1"), QStringLiteral("Customer Correction Center")), [this] {
+    on(AddItem(tests, QStringLiteral("Validerogunderliggende1"), ResourceString("Valider (og underliggende)")), [validate] { validate(true); });
+    on(AddItem(tests, QStringLiteral("Valider1"), ResourceString("Valider")), [validate] { validate(false); });
+    on(AddItem(tests, QStringLiteral("CustomerCorrectionCenter1"), ResourceString("Customer Correction Center")), [this] {
         if (!m_tree->currentIndex().isValid())
             return;
         const std::vector<TLevel *> levels = GetSelectedLevels();
@@ -185,13 +183,13 @@ void TMainForm::buildDeveloperMenu()
     });
     on(AddItem(tests, QStringLiteral("testMainTreeInfo31"), QStringLiteral("testMainTreeInfo3")),
        [this] { m_tree->setRootIsDecorated(!m_tree->rootIsDecorated()); });
-    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedCustomer"), QStringLiteral("Reset Time On Selected Customer")), [this] {
+    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedCustomer"), ResourceString("Reset Time On Selected Customer")), [this] {
         TLevel *level = FocusedLevel();
         ResetTimeCommand(level ? level->GetCustomerLevel() : nullptr, true);
     });
-    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedLevel"), QStringLiteral("Reset Time On Selected Level")),
+    on(AddItem(tests, QStringLiteral("miResetTimeOnSelectedLevel"), ResourceString("Reset Time On Selected Level")),
        [this] { ResetTimeCommand(FocusedLevel(), false); });
-    on(AddItem(tests, QStringLiteral("miMemoryUsage"), QStringLiteral("Memory Usage")), [] {
+    on(AddItem(tests, QStringLiteral("miMemoryUsage"), ResourceString("Memory Usage")), [] {
         MessageDlg(MemoryUsageText(), TMsgDlgType::mtCustom, {TMsgDlgBtn::mbOK});
     });
     on(AddItem(tests, QStringLiteral("FloatToStringCommaAndPointCheck1"), QStringLiteral("FloatToStringCommaAndPointCheck")), [] {
@@ -204,37 +202,36 @@ void TMainForm::buildDeveloperMenu()
         Inform(QString::number(types ? types->GetCount() : 0));
     });
     on(AddItem(tests, QStringLiteral("miCheckClassesRootForSQLOLEDBEnumerators"),
-               QStringLiteral("Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators")),
+               ResourceString("Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators")),
        [] { Inform(SqlOleDbEnumeratorsText()); });
     on(AddItem(tests, QStringLiteral("SletAlleObjekterPMarkeredeLokaler1"), QStringLiteral("Slet Alle Objekter P\u00e5 Markerede Lokaler")),
        [this] { DeleteAllObjectsOnMarkedLevels(); });
 
-    QMenu *tests2023 = developer->addMenu(QStringLiteral("Test Functions 2023"));
+    QMenu *tests2023 = developer->addMenu(ResourceString("Test Functions 2023"));
     tests2023->setObjectName(QStringLiteral("miTestFunctions2023"));
-    on(AddItem(tests2023, QStringLiteral("mnTESTPauseSync"), QStringLiteral("Pause Sync")), [this] {
+    on(AddItem(tests2023, QStringLiteral("mnTESTPauseSync"), ResourceString("Pause Sync")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->PauseSynchronization();
     });
-    on(AddItem(tests2023, QStringLiteral("mnTESTResumeSync"), QStringLiteral("Resume Sync")), [this] {
+    on(AddItem(tests2023, QStringLiteral("mnTESTResumeSync"), ResourceString("Resume Sync")), [this] {
         if (ICollector *collector = m_pd->GetCollector())
             collector->ResumeSynchronization(false);
     });
-    AddItem(tests2023, QStringLiteral("mnTestWSNew"), QStringLiteral("Workstate to New"));
-    on(AddItem(tests2023, QStringLiteral("WorkplansStartandendtime1"), QStringLiteral("Workplans Start and end time")), [this] {
+    AddItem(tests2023, QStringLiteral("mnTestWSNew"), ResourceString("Workstate to New"));
+    on(AddItem(tests2023, QStringLiteral("WorkplansStartandendtime1"), ResourceString("Workplans Start and end time")), [this] {
         TCustomer *customer = GetCurrentCustomer();
         if (!customer)
             return;
         int start = 0;
         int end = 0;
         customer->GetWorkPlanList()->StartAndEndWorkTime(TPlanType::ptPlanType0, TPeriodType::ptPeriod1, start, end);
-        Inform(QStringLiteral("Start Hour: ") + QString::number(start) + QLatin1Char('\r') + QStringLiteral("End Hour: ")
-               + QString::number(end));
+        Inform(ResourceString("Start Hour: %1\rEnd Hour: %2").arg(start).arg(end));
     });
-    on(AddItem(tests2023, QStringLiteral("miTestZVRCloud"), QStringLiteral("Test ZVR Cloud")), [this] {
+    on(AddItem(tests2023, QStringLiteral("miTestZVRCloud"), ResourceString("Test ZVR Cloud")), [this] {
         TTestCloudForm form(this);
         RunModal(form);
     });
-    developer->addMenu(QStringLiteral("Test Funktions (QX OLD)"))->setObjectName(QStringLiteral("miTestFunctionsQXOld"));
+    developer->addMenu(ResourceString("Test Funktions (QX OLD)"))->setObjectName(QStringLiteral("miTestFunctionsQXOld"));
 }
 
 int TMainForm::RunModal(QDialog &Dialog)
@@ -258,13 +255,12 @@ void TMainForm::RemoteGuest()
         return;
     const QString client = QDir(search.Location()).filePath(kRemoteGuestFile);
     if (!TStdFunctions::IsTrustedRemoteGuest(client)) {
-        MessageDlg(QStringLiteral("The remote-support client \"%1\" is not used: it must be an executable file that only its owner can "
-                                  "change.")
+        MessageDlg(ResourceString("The remote-support client \"%1\" is not used: it must be an executable file that only its owner can change.")
                        .arg(client),
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
         return;
     }
-    if (!Ask(QStringLiteral("Remote Guest"), QStringLiteral("Use \"%1\" as the remote-support client from now on?").arg(client)))
+    if (!Ask(ResourceString("Remote Guest"), ResourceString("Use \"%1\" as the remote-support client from now on?").arg(client)))
         return;
     SetInstallationSetting(QStringLiteral("RemoteGuestClient"), client);
     StdFunctions().RunRemoteGuest();
@@ -276,7 +272,7 @@ bool TMainForm::LevelDataWritable()
     const auto *rights = access ? access->GetLevelData() : nullptr;
     if (rights && rights->GetReadEnabled() && rights->GetReadWriteEnabled())
         return true;
-    MessageDlg(QStringLiteral("You have no access rights to change level data."), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+    MessageDlg(ResourceString("You have no access rights to change level data."), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
     return false;
 }
 
@@ -300,8 +296,10 @@ void TMainForm::ResetTimeCommand(TLevel *Level, bool WithChildren)
 {
     if (!Level || !LevelDataWritable())
         return;
-    if (!Ask(QStringLiteral("Reset Time"), QStringLiteral("Reset the time and cost figures of \"%1\"%2? Nothing is recalculated.")
-                                               .arg(Level->GetIdentification(), WithChildren ? QStringLiteral(" and all levels below") : QString())))
+    if (!Ask(ResourceString("Reset Time"),
+             (WithChildren ? ResourceString("Reset the time and cost figures of \"%1\" and all levels below? Nothing is recalculated.")
+                           : ResourceString("Reset the time and cost figures of \"%1\"? Nothing is recalculated."))
+                 .arg(Level->GetIdentification())))
         return;
     ResetLevelSums(Level, WithChildren);
     RefreshAllNodeStates();
@@ -316,8 +314,8 @@ void TMainForm::DeleteAllObjectsOnMarkedLevels()
         if (!level->LockStateSelfOrParent())
             levels.push_back(level);
     if (levels.empty()
-        || !Ask(QStringLiteral("Slet Alle Objekter"),
-                QStringLiteral("Delete all objects of the %1 marked levels? This cannot be undone.").arg(levels.size())))
+        || !Ask(ResourceString("Slet Alle Objekter"),
+                ResourceString("Delete all objects of the %1 marked levels? This cannot be undone.").arg(levels.size())))
         return;
     for (TLevel *level : levels) {
         level->DeleteAllObjectsOnLevel();
@@ -351,7 +349,7 @@ QString TMainForm::SqlOleDbEnumeratorsText()
         bool opened = false;
         const QString value = defaultValue(key, &opened);
         if (!opened) {
-            Inform(QStringLiteral("No acces to ") + name);
+            Inform(ResourceString("No acces to %1").arg(name));
             continue;
         }
         if (value != QLatin1String("SQLOLEDB Enumerator"))

@@ -22,6 +22,7 @@
 #include "persistence/settings/SystemSettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -269,14 +270,14 @@ bool TMainForm::MainTreeExpanding(TNode *Node)
 
 void TMainForm::RebuildLevelTree()
 {
-    postStatus(4, QStringLiteral("Opening Database"));
-    postStatus(3, QStringLiteral("Loading"));
-    postStatus(2, QStringLiteral("Loading Related Room Data..."));
+    postStatus(4, ResourceString("Opening Database"));
+    postStatus(3, ResourceString("Loading"));
+    postStatus(2, ResourceString("Loading Related Room Data..."));
     m_tree->setUpdatesEnabled(false);
     SetBusyFlag(9);
     const auto finally = OnScopeExit([this] {
         m_tree->setUpdatesEnabled(true);
-        postStatus(4, QStringLiteral("Loading finish..."));
+        postStatus(4, ResourceString("Loading finish..."));
         postStatus(3, QString());
         ClearBusyFlag(9);
         m_tree->viewport()->repaint();
@@ -388,8 +389,8 @@ QString TMainForm::GetNodeStateHint(const TNode *Node) const
     if (!Node)
         return {};
     switch (Node->Look.StateIndex) {
-    case nodeicons::NeedsRecalc: return QStringLiteral("This customer needs to be recalculated.");
-    case nodeicons::SettingsMissing: return QStringLiteral("Some settings needed for calulating customer are missing.");
+    case nodeicons::NeedsRecalc: return ResourceString("This customer needs to be recalculated.");
+    case nodeicons::SettingsMissing: return ResourceString("Some settings needed for calulating customer are missing.");
     default: return {};
     }
 }
@@ -477,7 +478,7 @@ void TMainForm::BindDrawingTools(TNode *Node, bool Force)
 
 void TMainForm::LoadGlobalData()
 {
-    postStatus(4, QStringLiteral("Loading Global data..."));
+    postStatus(4, ResourceString("Loading Global data..."));
     TBaseList *profiles = m_pd->GetCalendarProfileList();
     TProxyBase *mapper = TPDList::GetInstance()->GetProxy(TCalendarProfile::StaticClassInfo());
     if (!profiles || !mapper)

@@ -6,6 +6,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/Methods.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,7 +151,7 @@ void TMainForm::buildTrimCycleCommands()
     m_floorMethodsMenu = new QMenu(this);
     m_floorMethodsMenu->setObjectName(QStringLiteral("pmnuFloorMethods"));
     for (int n = 0; n <= 4; ++n) {
-        QAction *copy = m_floorMethodsMenu->addAction(QStringLiteral("Copy Methods From PlanType %1").arg(n));
+        QAction *copy = m_floorMethodsMenu->addAction(ResourceString("Copy Methods From PlanType %1").arg(n));
         copy->setObjectName(QStringLiteral("acCopyMethodsFromPlanType%1").arg(n));
         connect(copy, &QAction::triggered, this, [this, n] { CopyMethodsFromPlanType(int(TPlanType::ptPlanType0) + n, m_floorMethodsKind); });
     }

@@ -10,6 +10,7 @@
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDateTime>
 #include <QMenuBar>
@@ -24,22 +25,22 @@ void TMainForm::buildUniqueIDCommands()
 {
     const auto on = [this](QAction *Action, void (TMainForm::*Run)()) { connect(Action, &QAction::triggered, this, Run); };
     if (QMenu *edit = menus::SubMenu(menuBar(), "miEdit")) {
-        QMenu *maintenance = edit->addMenu(QStringLiteral("Level Maintenance"));
+        QMenu *maintenance = edit->addMenu(ResourceString("Level Maintenance"));
         maintenance->menuAction()->setObjectName(QStringLiteral("miLevelMaintenance"));
-        on(menus::AddItem(maintenance, QStringLiteral("acCorrectUniqueIDs"), QStringLiteral("Fix \"Unique ID\" Problems On Customer")),
+        on(menus::AddItem(maintenance, QStringLiteral("acCorrectUniqueIDs"), ResourceString("Fix \"Unique ID\" Problems On Customer")),
            &TMainForm::acCorrectUniqueIDsExecute);
         on(menus::AddItem(maintenance, QStringLiteral("acForceChangeUniqueIDs"),
-                          QStringLiteral("Force Changing \"Unique ID\" on Selected Levels")),
+                          ResourceString("Force Changing \"Unique ID\" on Selected Levels")),
            &TMainForm::acForceChangeUniqueIDsExecute);
-        on(menus::AddItem(maintenance, QStringLiteral("acRenumberSelected"), QStringLiteral("Renumber indexes on selected levels")),
+        on(menus::AddItem(maintenance, QStringLiteral("acRenumberSelected"), ResourceString("Renumber indexes on selected levels")),
            &TMainForm::acRenumberSelectedExecute);
     }
     if (QMenu *developer = menus::SubMenu(menuBar(), "miDeveloper")) {
-        on(menus::AddItem(developer, QStringLiteral("CountDubletsFromSelected"), QStringLiteral("Count Dublets Of Selected Unique ID")),
+        on(menus::AddItem(developer, QStringLiteral("CountDubletsFromSelected"), ResourceString("Count Dublets Of Selected Unique ID")),
            &TMainForm::CountDubletsFromSelectedClick);
-        on(menus::AddItem(developer, QStringLiteral("CountAllDublets"), QStringLiteral("Count All Dublets")),
+        on(menus::AddItem(developer, QStringLiteral("CountAllDublets"), ResourceString("Count All Dublets")),
            &TMainForm::CountAllDubletsClick);
-        on(menus::AddItem(developer, QStringLiteral("RemoveUniqueIDDublets1"), QStringLiteral("Remove Unique ID Dublets")),
+        on(menus::AddItem(developer, QStringLiteral("RemoveUniqueIDDublets1"), ResourceString("Remove Unique ID Dublets")),
            &TMainForm::RemoveUniqueIDDublets1Click);
     }
 }
@@ -56,7 +57,7 @@ void TMainForm::acCorrectUniqueIDsExecute()
         return;
     const auto finally = OnScopeExit([this] {
         ReloadLevelTree();
-        ShowStatusText(QStringLiteral("Done..."));
+        ShowStatusText(ResourceString("Done..."));
     });
     TListOfCustomers customers;
     customers.FillFromTree(GetSelectedLevels());
@@ -75,7 +76,7 @@ void TMainForm::acForceChangeUniqueIDsExecute()
 {
     const auto finally = OnScopeExit([this] {
         ReloadLevelTree();
-        ShowStatusText(QStringLiteral("Done..."));
+        ShowStatusText(ResourceString("Done..."));
     });
     TUniqueIDFixingType mode = TUniqueIDFixingType::uidfAskQuestion;
     for (TLevel *level : GetSelectedLevels())
@@ -128,7 +129,7 @@ void TMainForm::RemoveUniqueIDDublets1Click()
         auto *level = dynamic_cast<TLevel *>(Object);
         return (level ? level->GetIdentification() : Object->GetUserID()) + QLatin1Char(' ') + Object->GetText() + QStringLiteral("\r\n");
     };
-    MessageDlg(QStringLiteral("Found: ") + first->GetUniqueID() + QStringLiteral(" \r\n\r\n") + line(first) + line(second),
+    MessageDlg(ResourceString("Found: %1 \r\n\r\n").arg(first->GetUniqueID()) + line(first) + line(second),
                TMsgDlgType::mtInformation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbAll});
 }
 

@@ -17,6 +17,7 @@
 #include "domain/core/Proxies.h"
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -78,26 +79,26 @@ void TMainForm::buildViewCommands()
     QMenu *view = menus::SubMenu(menuBar(), "miView");
     const auto on = [this](QAction *Action, std::function<void()> Run) { connect(Action, &QAction::triggered, this, std::move(Run)); };
     view->addSeparator();
-    QAction *separate = AddItem(view, QStringLiteral("miSeperateTrimTime"), QStringLiteral("Seperate Tri&m Time"));
+    QAction *separate = AddItem(view, QStringLiteral("miSeperateTrimTime"), ResourceString("Seperate Tri&m Time"));
     separate->setCheckable(true);
     on(separate, [this] { m_doors.RecalcViews->ShowTrimTimeCosts(!m_doors.RecalcViews->ShowTrimSeparately()); });
-    QMenu *rounds = view->addMenu(QStringLiteral("Shown Trim &Rounds"));
+    QMenu *rounds = view->addMenu(ResourceString("Shown Trim &Rounds"));
     rounds->menuAction()->setObjectName(QStringLiteral("miShownTrimRounds"));
     for (int r = 1; r <= 8; ++r)
         if (QAction *round = MenuAction(QStringLiteral("acShownTrimRound%1").arg(r)))
             rounds->addAction(round);
     rounds->addSeparator();
-    QAction *total = AddItem(rounds, QStringLiteral("acShowTrimP1Total"), QStringLiteral("&All Rounds"));
+    QAction *total = AddItem(rounds, QStringLiteral("acShowTrimP1Total"), ResourceString("&All Rounds"));
     total->setCheckable(true);
     on(total, [this] { m_doors.RecalcViews->ShowAllTrimRounds(); });
-    QAction *combined = AddItem(rounds, QStringLiteral("acShowTrimP1Combined"), QStringLiteral("&Several Rounds"));
+    QAction *combined = AddItem(rounds, QStringLiteral("acShowTrimP1Combined"), ResourceString("&Several Rounds"));
     combined->setCheckable(true);
     on(combined, [this, combined] { SetShownTrimRoundMulti(combined->isChecked()); });
 
     // The time-format module's items, in menus of the window's own captions.
-    m_changeTimeFormat = view->addMenu(QStringLiteral("Change Time &Format"));
+    m_changeTimeFormat = view->addMenu(ResourceString("Change Time &Format"));
     m_changeTimeFormat->menuAction()->setObjectName(QStringLiteral("miChangeTimeFormat"));
-    m_showTimeAs = view->addMenu(QStringLiteral("Show Time/&Costs As"));
+    m_showTimeAs = view->addMenu(ResourceString("Show Time/&Costs As"));
     m_showTimeAs->menuAction()->setObjectName(QStringLiteral("miShowTimeAs"));
     if (TDMTimeFormats *formats = DMTimeFormats(); formats && formats->pmShowTimePeriod()) {
         const QList<QAction *> parts = formats->pmShowTimePeriod()->actions();
@@ -126,9 +127,9 @@ void TMainForm::buildViewCommands()
 
     // The drawing's period menu holds the drawing tools' period actions (tags 1, 3, 5, 7, 8, 9).
     if (QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing")) {
-        m_activePeriod = drawing->addMenu(QStringLiteral("S&elect Period"));
+        m_activePeriod = drawing->addMenu(ResourceString("S&elect Period"));
         m_activePeriod->menuAction()->setObjectName(QStringLiteral("miActivePeriod"));
-        m_activePeriod->menuAction()->setStatusTip(QStringLiteral("Select actual period"));
+        m_activePeriod->menuAction()->setStatusTip(ResourceString("Select actual period"));
         for (int n = 1; n <= 6; ++n)
             if (QAction *period = MenuAction(QStringLiteral("acPeriod%1").arg(n)))
                 m_activePeriod->addAction(period);
@@ -221,7 +222,7 @@ void TMainForm::TimeFormatsChanged()
     if (!formats)
         return;
     auto *keyFigures = findChild<QAbstractButton *>(QStringLiteral("sbKeyFigureDetails"));
-    const QString suffix = keyFigures && keyFigures->isChecked() ? QStringLiteral("  (") + QStringLiteral("Key Figures") + QLatin1Char(')')
+    const QString suffix = keyFigures && keyFigures->isChecked() ? QStringLiteral("  (") + ResourceString("Key Figures") + QLatin1Char(')')
                                                                  : QString();
     for (int n = 1; n <= 3; ++n) {
         if (auto *time = findChild<QLabel *>(QStringLiteral("pnTimeHeader%1").arg(n)))

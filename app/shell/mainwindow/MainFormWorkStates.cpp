@@ -11,6 +11,7 @@
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QCursor>
@@ -31,14 +32,14 @@ struct TTextKind {
     void (TLevel::*Set)(const QString &);
     const char *AddCaption, *AddPrompt, *DeleteCaption, *DeletePrompt, *Deleted;
 };
-const TTextKind noteText{&TLevel::GetNote, &TLevel::SetNote, "Add note",
-                         "Please enter the note you want to add to all the selected levels:", "Delete comment information",
-                         "Please enter the note stringpart you want to DELETE from all the selected levels:",
-                         "Note part(s) were found and deleted."};
-const TTextKind drawingText{&TLevel::GetDrawingText, &TLevel::SetDrawingText, "Add free text",
-                            "Please enter the free text you want to add to all the selected levels:", "Delete free text information",
-                            "Please enter the free text stringpart you want to DELETE from all the selected levels:",
-                            "Free text part(s) were found and deleted."};
+const TTextKind noteText{&TLevel::GetNote, &TLevel::SetNote, KV_TR_NOOP("Add note"),
+                         KV_TR_NOOP("Please enter the note you want to add to all the selected levels:"), KV_TR_NOOP("Delete comment information"),
+                         KV_TR_NOOP("Please enter the note stringpart you want to DELETE from all the selected levels:"),
+                         KV_TR_NOOP("%1 Note part(s) were found and deleted.")};
+const TTextKind drawingText{&TLevel::GetDrawingText, &TLevel::SetDrawingText, KV_TR_NOOP("Add free text"),
+                            KV_TR_NOOP("Please enter the free text you want to add to all the selected levels:"), KV_TR_NOOP("Delete free text information"),
+                            KV_TR_NOOP("Please enter the free text stringpart you want to DELETE from all the selected levels:"),
+                            KV_TR_NOOP("%1 Free text part(s) were found and deleted.")};
 
 // Text without its first line that is Part: the part after a line break, else before one, else
 // the part alone. Text unchanged when it holds no such part.
@@ -59,24 +60,24 @@ void TMainForm::buildWorkStateCommands()
     QMenu *edit = menus::SubMenu(menuBar(), "miEdit");
     if (!edit)
         return;
-    QMenu *states = edit->addMenu(QStringLiteral("Workstate"));
+    QMenu *states = edit->addMenu(ResourceString("Workstate"));
     states->menuAction()->setObjectName(QStringLiteral("miWorkstate"));
     auto *popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("pmWorkState"));
     const auto ctrlAlt = [](int Key) { return QKeySequence(int(Qt::CTRL | Qt::ALT) | Key); };
-    QAction *clear = menus::AddItem(states, QStringLiteral("acWorkstateClear"), QStringLiteral("Clear Workstate"), ctrlAlt(Qt::Key_Backslash));
+    QAction *clear = menus::AddItem(states, QStringLiteral("acWorkstateClear"), ResourceString("Clear Workstate"), ctrlAlt(Qt::Key_Backslash));
     on(clear, [this] { SetWorkStateOnMarked(TWorkState::wsNone); });
     popup->addAction(clear);
     for (int n = 1; n <= 10; ++n) {
-        QAction *a = menus::AddItem(states, QStringLiteral("acWorkstateSetUserDef%1").arg(n), QStringLiteral("User Defined %1").arg(n),
+        QAction *a = menus::AddItem(states, QStringLiteral("acWorkstateSetUserDef%1").arg(n), ResourceString("User Defined %1").arg(n),
                                     ctrlAlt(n == 10 ? Qt::Key_0 : Qt::Key_0 + n));
         on(a, [this, n] { SetWorkStateOnMarked(TWorkState(14 + n)); });
         popup->addAction(a);
     }
-    on(menus::AddItem(states, QStringLiteral("acWorkstateSetReviewed"), QStringLiteral("Reviewed")),
+    on(menus::AddItem(states, QStringLiteral("acWorkstateSetReviewed"), ResourceString("Reviewed")),
        [this] { SetWorkStateOnMarked(TWorkState::wsReviewed); });
     states->addSeparator();
-    on(menus::AddItem(states, QStringLiteral("acWorkstateClearInclSubs"), QStringLiteral("Clear Workstate (incl. sub levels)")), [this] {
+    on(menus::AddItem(states, QStringLiteral("acWorkstateClearInclSubs"), ResourceString("Clear Workstate (incl. sub levels)")), [this] {
         if (!workStateCommandsAllowed())
             return;
         for (TLevel *level : GetSelectedLevels())
@@ -89,38 +90,37 @@ void TMainForm::buildWorkStateCommands()
             return;
         TCustomer *customer = GetCurrentCustomer();
         if (!customer
-            || MessageDlgCaption(QStringLiteral("Workstate"), Question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
+            || MessageDlgCaption(ResourceString("Workstate"), Question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                    != TModalResult::mrYes)
             return;
         const bool keepNew = AskKeepNew
-                             && MessageDlgCaption(QStringLiteral("Workstate"),
-                                                  QStringLiteral("Should levels with workstate \"New\" keep this state?"),
+                             && MessageDlgCaption(ResourceString("Workstate"),
+                                                  ResourceString("Should levels with workstate \"New\" keep this state?"),
                                                   TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                                     == TModalResult::mrYes;
         TBusyCursor busy;
         SetWorkStateRecursive(customer, true, keepNew, State);
         m_doors.PropertyPages->RefreshLevelProperties(true);
     };
-    const QString resetQuestion = QStringLiteral("Are you sure that you want to reset workstate for all customer related levels?");
-    on(menus::AddItem(states, QStringLiteral("acWorkstateClearCustomer"), QStringLiteral("Clear Workstate (Customer and all sub levels)"),
+    const QString resetQuestion = ResourceString("Are you sure that you want to reset workstate for all customer related levels?");
+    on(menus::AddItem(states, QStringLiteral("acWorkstateClearCustomer"), ResourceString("Clear Workstate (Customer and all sub levels)"),
                       QKeySequence(int(Qt::CTRL | Qt::ALT | Qt::SHIFT) | Qt::Key_0)),
        [=] { customerWide(resetQuestion, false, TWorkState::wsNone); });
     on(menus::AddItem(states, QStringLiteral("acWorkstateUnknownCustomer"),
-                      QStringLiteral("Prepare for update import (Workstate: \"Unknown\")"),
+                      ResourceString("Prepare for update import (Workstate: \"Unknown\")"),
                       QKeySequence(int(Qt::CTRL | Qt::ALT | Qt::SHIFT) | Qt::Key_9)),
        [=] {
-           customerWide(QStringLiteral("Are you sure that you want to set \"ready for updateimport\" workstate to all customer related "
-                                       "levels?"),
+           customerWide(ResourceString("Are you sure that you want to set \"ready for updateimport\" workstate to all customer related levels?"),
                         true, TWorkState::wsUnknown);
        });
-    on(menus::AddItem(states, QStringLiteral("acResetIconState"), QStringLiteral("Reset Icon State")),
+    on(menus::AddItem(states, QStringLiteral("acResetIconState"), ResourceString("Reset Icon State")),
        [=] { customerWide(resetQuestion, true, TWorkState::wsNone); });
 
     QMenu *maintenance = edit;
     maintenance->addSeparator();
-    on(menus::AddItem(maintenance, QStringLiteral("acInactiveLevel"), QStringLiteral("I&nactivate / Activate Level"), QKeySequence(Qt::Key_F7)),
+    on(menus::AddItem(maintenance, QStringLiteral("acInactiveLevel"), ResourceString("I&nactivate / Activate Level"), QKeySequence(Qt::Key_F7)),
        [this] { ToggleInactive(); });
-    on(menus::AddItem(maintenance, QStringLiteral("acLockStateLevel"), QStringLiteral("&Lock / Unlock Level"),
+    on(menus::AddItem(maintenance, QStringLiteral("acLockStateLevel"), ResourceString("&Lock / Unlock Level"),
                       QKeySequence(Qt::SHIFT | Qt::Key_F7)),
        [this] { ToggleLock(); });
     for (const auto &[name, action] : {std::pair{"pmnuInactiveRoom", "acInactiveLevel"}, std::pair{"pmnuLockedRoom", "acLockStateLevel"}}) {
@@ -128,26 +128,26 @@ void TMainForm::buildWorkStateCommands()
         menu->setObjectName(QString::fromLatin1(name));
         menu->addAction(MenuAction(QString::fromLatin1(action)));
     }
-    on(menus::AddItem(maintenance, QStringLiteral("acAddNoteTextPart"), QStringLiteral("Add Note Line To Selected")),
+    on(menus::AddItem(maintenance, QStringLiteral("acAddNoteTextPart"), ResourceString("Add Note Line To Selected")),
        [this] { AddTextLineToMarked(false); });
-    on(menus::AddItem(maintenance, QStringLiteral("acAddFreeTextPart"), QStringLiteral("Add Free Text Line To Selected")),
+    on(menus::AddItem(maintenance, QStringLiteral("acAddFreeTextPart"), ResourceString("Add Free Text Line To Selected")),
        [this] { AddTextLineToMarked(true); });
-    on(menus::AddItem(maintenance, QStringLiteral("acDeleteNoteTextPart"), QStringLiteral("Delete Specific Note Line From Selected")),
+    on(menus::AddItem(maintenance, QStringLiteral("acDeleteNoteTextPart"), ResourceString("Delete Specific Note Line From Selected")),
        [this] { DeleteTextPartFromMarked(false); });
     on(menus::AddItem(maintenance, QStringLiteral("acDeleteFreeTextPart"),
-                      QStringLiteral("Delete specific free drawing text line from selected")),
+                      ResourceString("Delete specific free drawing text line from selected")),
        [this] { DeleteTextPartFromMarked(true); });
-    on(menus::AddItem(maintenance, QStringLiteral("acCopyLevelIDtoNumber"), QStringLiteral("Copy selected levels id to (door)number")),
+    on(menus::AddItem(maintenance, QStringLiteral("acCopyLevelIDtoNumber"), ResourceString("Copy selected levels id to (door)number")),
        [this] { acCopyLevelIDtoNumberExecute(); });
     maintenance->addSeparator();
     const std::pair<TBatchForm, std::pair<const char *, const char *>> forms[] = {
-        {TBatchForm::CopyPlanTypes, {"acCopyPlanTypes", "Copy PlanTypes"}},
-        {TBatchForm::ChangeConnectionInfo, {"acChangeConnectionInfo", "Change Connection Info"}},
-        {TBatchForm::RecallBasisModelInfo, {"acRecallBasisModelInfo", "Recall Basis Model Info"}},
-        {TBatchForm::RecallServiceProfileInfo, {"acRecallServiceProfileInfo", "Recall Service Profile Info"}},
-        {TBatchForm::RecallFloorTypeInfo, {"acRecallFloorTypeInfo", "Recall Floor Methods"}}};
+        {TBatchForm::CopyPlanTypes, {"acCopyPlanTypes", KV_TR_NOOP("Copy PlanTypes")}},
+        {TBatchForm::ChangeConnectionInfo, {"acChangeConnectionInfo", KV_TR_NOOP("Change Connection Info")}},
+        {TBatchForm::RecallBasisModelInfo, {"acRecallBasisModelInfo", KV_TR_NOOP("Recall Basis Model Info")}},
+        {TBatchForm::RecallServiceProfileInfo, {"acRecallServiceProfileInfo", KV_TR_NOOP("Recall Service Profile Info")}},
+        {TBatchForm::RecallFloorTypeInfo, {"acRecallFloorTypeInfo", KV_TR_NOOP("Recall Floor Methods")}}};
     for (const auto &[form, names] : forms)
-        on(menus::AddItem(maintenance, QString::fromLatin1(names.first), QString::fromLatin1(names.second)),
+        on(menus::AddItem(maintenance, QString::fromLatin1(names.first), ResourceString(names.second)),
            [this, form = form] { ShowBatchForm(form); });
     connect(edit, &QMenu::aboutToShow, this, [this] { UpdateCustomerActions(); });
     connect(states, &QMenu::aboutToShow, this, [this] { UpdateCustomerActions(); });
@@ -245,7 +245,7 @@ void TMainForm::AddTextLineToMarked(bool DrawingText)
         return;
     const TTextKind &kind = DrawingText ? drawingText : noteText;
     QString line;
-    if (!askText(InputQuery, this, QString::fromLatin1(kind.AddCaption), QString::fromLatin1(kind.AddPrompt), line))
+    if (!askText(InputQuery, this, ResourceString(kind.AddCaption), ResourceString(kind.AddPrompt), line))
         return;
     for (TLevel *level : GetSelectedLevels()) {
         const QString text = (level->*kind.Get)();
@@ -262,7 +262,7 @@ void TMainForm::DeleteTextPartFromMarked(bool DrawingText)
     QString part;
     // An empty part would be found in every text and take the first line break of each: it stops
     // as Cancel does.
-    if (!askText(InputQuery, this, QString::fromLatin1(kind.DeleteCaption), QString::fromLatin1(kind.DeletePrompt), part)
+    if (!askText(InputQuery, this, ResourceString(kind.DeleteCaption), ResourceString(kind.DeletePrompt), part)
         || part.isEmpty())
         return;
     const std::vector<TLevel *> levels = GetSelectedLevels();
@@ -275,7 +275,7 @@ void TMainForm::DeleteTextPartFromMarked(bool DrawingText)
         ++changed;
     }
     if (levels.size() > 1 && changed > 0)
-        MessageDlg(QString::number(changed) + QLatin1Char(' ') + QString::fromLatin1(kind.Deleted), TMsgDlgType::mtInformation,
+        MessageDlg(ResourceString(kind.Deleted).arg(changed), TMsgDlgType::mtInformation,
                    {TMsgDlgBtn::mbOK});
     m_doors.PropertyPages->RefreshLevelProperties(true);
 }
@@ -283,9 +283,8 @@ void TMainForm::DeleteTextPartFromMarked(bool DrawingText)
 void TMainForm::acCopyLevelIDtoNumberExecute()
 {
     if (!workStateCommandsAllowed()
-        || MessageDlgCaption(QStringLiteral("Copy (and overwrite) doornumber"),
-                             QStringLiteral("Are you sure that you want to set/overwrite all selected levels doornumber with the "
-                                            "registered id/index?"),
+        || MessageDlgCaption(ResourceString("Copy (and overwrite) doornumber"),
+                             ResourceString("Are you sure that you want to set/overwrite all selected levels doornumber with the registered id/index?"),
                              TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                != TModalResult::mrYes)
         return;

@@ -6,6 +6,7 @@
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -61,8 +62,8 @@ TFrameObjectSetStandIn::TFrameObjectSetStandIn(QWidget *Parent) : QWidget(Parent
     layout->addLayout(buttons);
     pcObjects = new QTabWidget(this);
     pcObjects->setObjectName(QStringLiteral("pcObjects"));
-    for (const char *caption : {"Objects", "Methods", "Frequency Profiles", "Frequency Table", "Time Table"})
-        pcObjects->addTab(new QWidget(pcObjects), QString::fromLatin1(caption));
+    for (const char *caption : {KV_TR_NOOP("Objects"), KV_TR_NOOP("Methods"), KV_TR_NOOP("Frequency Profiles"), KV_TR_NOOP("Frequency Table"), KV_TR_NOOP("Time Table")})
+        pcObjects->addTab(new QWidget(pcObjects), ResourceString(caption));
     layout->addWidget(pcObjects);
 }
 
@@ -71,7 +72,7 @@ TFrameObjectSetStandIn::TFrameObjectSetStandIn(QWidget *Parent) : QWidget(Parent
 QWidget *IPropertyPages::CreateLevelListFrame(QWidget *Parent)
 {
     auto *frame = new TFramePlainList(QStringLiteral("TFrameLevelList"), Parent);
-    auto *columns = new QPushButton(QStringLiteral("Columns"), frame);
+    auto *columns = new QPushButton(ResourceString("Columns"), frame);
     columns->setObjectName(QStringLiteral("btnCols"));
     columns->hide();
     return frame;
@@ -118,7 +119,7 @@ TFrameStdList *IWorkPlanning::CreatePlanListFrame(QWidget *Parent)
 TFrameStdList *ICostSheets::CreateSheetsFrame(QWidget *Parent)
 {
     auto *frame = new TFramePlainList(QStringLiteral("TFrameSheets"), Parent);
-    auto *extra = new QPushButton(QStringLiteral("Copy"), frame->pnButtons);
+    auto *extra = new QPushButton(ResourceString("Copy"), frame->pnButtons);
     extra->setObjectName(QStringLiteral("Button1"));
     extra->hide();
     return frame;
