@@ -4,32 +4,136 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantité : %1	Postes : %2	Postes+ : %3</translation>
+    </message>
+    <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Suppression :   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalcul :   %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Total : %1</translation>
+    </message>
+    <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [Dépendance TP(*)]</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 objet(s) marqué(s)</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (indépendant du type de plan)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucun pilote TabCon trouvé ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucune tablette connectée ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucun pilote WinTab32 trouvé ...</translation>
+    </message>
+    <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 éléments sélectionnés]</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ATTENTION ATTENTION ATTENTION !!&#13;
+&#13;
+Vous avez marqué un fichier graphique d'arrière-plan. &#13;
+&#13;
+Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</translation>
+    </message>
+    <message>
+        <source>"%1" [Included]</source>
+        <translation>« %1 » [inclus]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>« %1 » [non incl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" n'est pas un type de plan de ce client : saisissez un type de plan de 0 à 4 utilisé par le client.</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>Jours "sans travail"</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% d'écart de temps entre niveaux d'ameublement.</translation>
+    </message>
+    <message>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Pour continuer la mise à jour des rapports, appuyez sur Oui ; pour ignorer toutes les erreurs, sur Oui pour tout</translation>
+    </message>
+    <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (aucun temps)</translation>
     </message>
     <message>
         <source>%1    Estimated time: %2    Remaining time: %3</source>
         <translation>%1    Temps estimé : %2    Temps restant : %3</translation>
     </message>
     <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/s)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/s)      Temps total estimé :  %3</translation>
+    </message>
+    <message>
         <source>%1  (%2 x %3 mm)</source>
         <translation>%1  (%2 x %3 mm)</translation>
     </message>
     <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  départements</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  plans de travail</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Nombre : %2 Temps : %3)</translation>
+    </message>
+    <message>
         <source>%1 Free text part(s) were found and deleted.</source>
         <translation>%1 partie(s) de texte libre trouvée(s) et supprimée(s).</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 utilisateur(s) inactif(s) trouvé(s) et traité(s).</translation>
     </message>
     <message>
         <source>%1 Note part(s) were found and deleted.</source>
@@ -52,6 +156,10 @@
         <translation>%1 octets reçus sur %2</translation>
     </message>
     <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 département(s) corrigé(s)</translation>
+    </message>
+    <message>
         <source>%1 hours per week&#13;
 (System Options)</source>
         <translation>%1 heures par semaine&#13;
@@ -62,16 +170,44 @@
         <translation>%1 niveau(x) ont conservé leur index : il est déjà utilisé dans leur liste.</translation>
     </message>
     <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² par heure</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/heure</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
     <message>
+        <source>%1, Period %2</source>
+        <translation>%1, période %2</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/heure</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norme</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1 :  (inchangé)</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1 : %2 sommes %3 %4</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n'est pas un nombre valide</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » est inconnu</translation>
     </message>
     <message>
         <source>%1: Date&#13;
@@ -103,11 +239,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter  ...</translation>
     </message>
     <message>
         <source>&amp;All</source>
@@ -219,7 +355,7 @@
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctiver/désactiver le ou les calques sélectionnés</translation>
     </message>
     <message>
         <source>&amp;Endcalculation ...</source>
@@ -255,7 +391,7 @@
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cadre activé/désactivé</translation>
     </message>
     <message>
         <source>&amp;French</source>
@@ -334,6 +470,10 @@
         <translation>&amp;Minutes</translation>
     </message>
     <message>
+        <source>&amp;Next Room</source>
+        <translation>Pièce &amp;suivante</translation>
+    </message>
+    <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
@@ -358,6 +498,10 @@
         <translation>Tâches e&amp;xtérieures</translation>
     </message>
     <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Mode panoramique</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>
@@ -372,6 +516,10 @@
     <message>
         <source>&amp;Portuguese</source>
         <translation>&amp;Portugais</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>Pièce &amp;précédente</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -418,6 +566,14 @@
         <translation>Générateur de &amp;rapports ...</translation>
     </message>
     <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Ré&amp;initialiser l'étalonnage</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Ré&amp;initialiser le point fixe</translation>
+    </message>
+    <message>
         <source>&amp;Resultfields ...</source>
         <translation>Champs de &amp;résultat ...</translation>
     </message>
@@ -436,6 +592,10 @@
     <message>
         <source>&amp;Room Groups ...</source>
         <translation>&amp;Groupes de pièces ...</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>&amp;Infos pièce</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -458,12 +618,28 @@
         <translation>Profils de &amp;service ...</translation>
     </message>
     <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Placer l'étalo&amp;nnage</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Placer le poi&amp;nt fixe</translation>
+    </message>
+    <message>
         <source>&amp;Several Rounds</source>
         <translation>&amp;Plusieurs tournées</translation>
     </message>
     <message>
         <source>&amp;Sheets</source>
         <translation>&amp;Feuilles</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Soustraire u&amp;ne surface</translation>
     </message>
     <message>
         <source>&amp;Supplementary Tasks</source>
@@ -518,6 +694,10 @@
         <translation>&amp;Oui</translation>
     </message>
     <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>Mode &amp;zoom</translation>
+    </message>
+    <message>
         <source>'%1' is not a valid date and time</source>
         <translation>'%1' n'est pas une date et un temps valides</translation>
     </message>
@@ -527,7 +707,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' n'est pas une valeur entière valide</translation>
+        <translation>'%1' n'est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -535,27 +715,111 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Temps de nettoyage /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspection /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Autre travail, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Autre travail, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Autre travail, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Travaux extérieurs /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. qualité /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Temps de service /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Temps technique /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Lavage fenêtres /</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Le cas échéant)  Plan(s) de travail/département(s) spécifique(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Le cas échéant) Sélection spécifique, type 1 - Changer le nom du rapport ?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Le cas échéant) Sélection spécifique, type 2 - Changer le nom du rapport ?</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Aucun temps)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(À l'origine basé sur le temps)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Certains)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, rechercher, vérifier &amp; corriger)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>2 times a year</source>
@@ -563,7 +827,7 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>3 times a year</source>
@@ -571,11 +835,11 @@
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semaines</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 ppp</translation>
     </message>
     <message>
         <source>4 times a year</source>
@@ -583,11 +847,11 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ppp</translation>
     </message>
     <message>
         <source>6 times a year</source>
@@ -595,19 +859,27 @@
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 ppp</translation>
+    </message>
+    <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Utilisateur par défaut &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
-        <translation>&lt;&lt; Aucun jeu de base affecté &gt;&gt;</translation>
+        <translation>&lt;&lt; Aucun jeu de base attribué &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Aucune liaison &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
@@ -615,11 +887,23 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Inexistant &gt;&gt;</translation>
+        <translation>&lt;&lt; Aucun existant &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Parcourir pour plus ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Surface de travail  /  temps de travail</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Une base de données du même nom existe déjà, essayez un autre nom.</translation>
     </message>
     <message>
         <source>A new version of Kalvora is available: %1&#13;
@@ -630,8 +914,22 @@ Do you want to download it now?</source>
 Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Une sélection spécifique (%1) est choisie comme filtre des données de grille affichées.&#13;
+Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUTES</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>TOUTES LES PÉRIODES (1-3) - Attribuer les fréq. sélectionnées à "Toutes les périodes"</translation>
+    </message>
+    <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>NQA</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -639,7 +937,19 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>À propos de Kalvora</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Niv. d'accès</translation>
     </message>
     <message>
         <source>Accept only one drawn "room" per registration.</source>
@@ -647,7 +957,27 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d'acceptation</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Acceptée</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Acceptée sans inspection</translation>
+    </message>
+    <message>
+        <source>Access Level</source>
+        <translation>Niveau d'accès</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Définition des niveaux d'accès</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Infos d'accès :</translation>
     </message>
     <message>
         <source>Access level information for current user:</source>
@@ -658,12 +988,60 @@ Voulez-vous la télécharger maintenant ?</translation>
         <translation>Niveau d'accès :</translation>
     </message>
     <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Accès à la mise à jour en ligne :	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Terminé - aucun identifiant en conflit trouvé.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Selon la description de la norme DSF 2451, le profil de qualité
+est trop bas pour le niveau d'hygiène du type de pièce hygiénique choisi.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Selon la description de la norme DSF 2451, le type de pièce hygiénique choisi
+convient mieux à un autre profil de qualité.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Activated</source>
         <translation>Activé</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Surface active</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Pièces actives</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Date de fin active</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Niveau actif</translation>
     </message>
     <message>
         <source>Active period</source>
@@ -672,6 +1050,102 @@ Voulez-vous la télécharger maintenant ?</translation>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation>Calcul en jours/semaines/mois réels</translation>
+    </message>
+    <message>
+        <source>Actual period</source>
+        <translation>Période actuelle</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Période actuelle, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Période actuelle, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Période actuelle, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Période actuelle, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Période actuelle, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Période actuelle, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Période actuelle, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Période actuelle, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Période actuelle, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Période actuelle, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Période actuelle, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Période actuelle, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Période actuelle, code de programme</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Période actuelle, programme, ID</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Période actuelle, programme, nom</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Période actuelle, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Période actuelle, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Période actuelle, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Période actuelle, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Période actuelle, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Période actuelle, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Période actuelle, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Période actuelle, méthode de retouche 2, nom</translation>
     </message>
     <message>
         <source>Add</source>
@@ -687,7 +1161,7 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des méthodes à plusieurs objets sélectionnés</translation>
     </message>
     <message>
         <source>Add Note Line To Selected</source>
@@ -695,7 +1169,7 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des points de risque</translation>
     </message>
     <message>
         <source>Add branch</source>
@@ -712,6 +1186,10 @@ Voulez-vous la télécharger maintenant ?</translation>
     <message>
         <source>Add building</source>
         <translation>Ajouter un bâtiment</translation>
+    </message>
+    <message>
+        <source>Add changes to the database.</source>
+        <translation>Ajouter les modifications à la base de données.</translation>
     </message>
     <message>
         <source>Add country</source>
@@ -747,11 +1225,11 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une méthode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des méthodes à plusieurs objets sélectionnés</translation>
     </message>
     <message>
         <source>Add note</source>
@@ -759,7 +1237,7 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un objet</translation>
     </message>
     <message>
         <source>Add region</source>
@@ -779,11 +1257,15 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de pièce</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Infos supplémentaires</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigence supplémentaire</translation>
     </message>
     <message>
         <source>Additional Requirements</source>
@@ -798,6 +1280,10 @@ Voulez-vous la télécharger maintenant ?</translation>
         <translation>Outils d'administration</translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Adresses</source>
         <translation>Adresses</translation>
     </message>
@@ -807,43 +1293,123 @@ Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Tous </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Tous (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les disponibles</translation>
+    </message>
+    <message>
+        <source>All Periods</source>
+        <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Entièrement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Tout le travail disponible</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Toutes moy.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>All levels?</source>
+        <translation>Tous les niveaux ?</translation>
     </message>
     <message>
         <source>All periods</source>
         <translation>Toutes les périodes</translation>
     </message>
     <message>
+        <source>All plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Tous les clients sélectionnés</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Tous les niveaux sélectionnés</translation>
+    </message>
+    <message>
         <source>All types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
+        <source>All worktypes</source>
+        <translation>Tous les types de travail</translation>
+    </message>
+    <message>
         <source>Allocated: %1   Free:%2</source>
         <translation>Alloué : %1   Libre :%2</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. ou pgm.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programme alt.</translation>
     </message>
     <message>
         <source>Alt. program %1</source>
@@ -862,32 +1428,128 @@ Voulez-vous la télécharger maintenant ?</translation>
         <translation>Codes de programme alt. (P3 : xxx) ...</translation>
     </message>
     <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Codes de programme alt., période %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. :</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes alternatifs de la période 3</translation>
     </message>
     <message>
         <source>Alternate SQL User-DB Name</source>
         <translation>Nom alternatif de la base utilisateurs SQL</translation>
     </message>
     <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Code de programme alternatif, période %1</translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>ID alternatif</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Nom alternatif</translation>
+    </message>
+    <message>
+        <source>Alternative level names</source>
+        <translation>Noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Toujours arrondir à l'inférieur</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Toujours arrondir à l'inférieur (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Toujours arrondir au supérieur</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Nombre de jours</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Nombre utilisé</translation>
     </message>
     <message>
         <source>Amount:</source>
         <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+&#13;%1
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de la connexion à la source de données, avec le message :
+&#13;Il n'existe pas d'interface de données pour ce type de connexion.
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Une erreur s'est produite lors de l'ouverture de la base de données :
+&#13;
+&#13;%1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Il est temps de confirmer une dernière fois. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Angle : %1°</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Appliquer la correction aux informations suivantes</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Application des modifications ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de la fenêtre principale de "Kalvora" ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
     </message>
     <message>
         <source>Are you sure that you want do search (and expand) on ALL customers?</source>
@@ -898,32 +1560,64 @@ Voulez-vous la télécharger maintenant ?</translation>
         <translation>Voulez-vous vraiment développer TOUS les clients ?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Voulez-vous vraiment changer le type de plan du plan de travail&#13;
+du type de plan %1 au type %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment copier les fréquences sélectionnées&#13;
+dans tous les autres profils de fréquence ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment copier les données de temps sélectionnées&#13;
+dans toutes les autres colonnes de temps ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les fréquences&#13;
+sélectionnées et les remettre à la valeur 0 ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les champs de temps et/ou de coût&#13;
+sélectionnés et les remettre à la valeur 0 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Voulez-vous vraiment supprimer les données de dessin (textes compris) de tous les niveaux sélectionnés dans l'arbre principal ?&#13;
+Les "pièces" concernées sont marquées en grisé sur le dessin.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Voulez-vous vraiment supprimer les graphiques marqués sur l'onglet du dessin ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Voulez-vous vraiment supprimer les textes du ou des objets sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil de périodes ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this adress?</source>
         <translation>Voulez-vous vraiment supprimer cette adresse ?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Voulez-vous vraiment supprimer ce calendrier ?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de plafond ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this contact?</source>
@@ -935,23 +1629,19 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de sol ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément d'inventaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette méthode ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
@@ -961,23 +1651,27 @@ et ses éléments associés ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément extérieur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de temps supplémentaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément non défini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de mur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to load other user's option settings?</source>
@@ -1006,6 +1700,14 @@ et ses éléments associés ?</translation>
         <translation>Voulez-vous vraiment réinitialiser toutes les options par défaut ?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Voulez-vous vraiment remettre les jours ouvrés de l'année affichée aux jours calendaires ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Voulez-vous vraiment réinitialiser l'ancrage du texte du ou des objets sélectionnés ?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to reset workstate for all customer related levels?</source>
         <translation>Voulez-vous vraiment réinitialiser l'état de travail de tous les niveaux du client ?</translation>
     </message>
@@ -1020,39 +1722,84 @@ et ses éléments associés ?</translation>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment créer des dessins de pièces &#13;
+à partir du calque DXF :</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment recharger le fichier sélectionné ?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment changer la liaison du type de travail de toutes les méthodes sélectionnées ?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment modifier le rattachement au type de travail de tous les objets sélectionnés ?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Surface</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Surface (%1)</translation>
+    </message>
+    <message>
+        <source>Area Planning</source>
+        <translation>Planification des surfaces</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planification des surfaces / attribution du travail</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colonnes surface et temps</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur la surface</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de calcul basées sur la surface, min/m²</translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Par surface av. temps</translation>
+    </message>
+    <message>
+        <source>Area brutto</source>
+        <translation>Surface brute</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Détails de surface</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Surface nette</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Surface totale</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue surface</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface+</translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Calc. surface/simple</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Représentation des données basée sur la surface.</translation>
     </message>
     <message>
         <source>Area-based time data</source>
@@ -1060,23 +1807,99 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface/périmètre</translation>
+    </message>
+    <message>
+        <source>Area/Prod.</source>
+        <translation>Surface/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Surface/prod./moy.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Surface/production</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Surface/production (moy. journ.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Surface/trav.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Surface/trav./moy.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Surface/travail</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Surface/travail (moy. journ.)</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Facteur basé sur la surface</translation>
     </message>
     <message>
         <source>Arrow cursor</source>
         <translation>Curseur flèche</translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Demander en cas de liaison non valide</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Attr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Attr. retouche</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Affecter</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le type de pièce hygiénique :</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le profil NIR :</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le groupe de pièces :</translation>
+    </message>
+    <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Attribuer le(s) plan(s) de travail sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Affecter le symbole</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Attribuer au regroupement A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Attribuer au regroupement B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Attribuer le travail</translation>
     </message>
     <message>
         <source>Assign basismodel:</source>
@@ -1087,52 +1910,172 @@ from DXF layer:</source>
         <translation>Affecter le département :</translation>
     </message>
     <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Affecter plusieurs symboles...</translation>
+    </message>
+    <message>
         <source>Assign quality profile:</source>
         <translation>Affecter le profil de qualité :</translation>
     </message>
     <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Attribuer les 'pièces' sélectionnées au plan de travail actif.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Affecter la grille sélectionnée aux pièces cliquées avec le pinceau.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter le symbole sélectionné à une pièce</translation>
     </message>
     <message>
         <source>Assign serviceprofile:</source>
         <translation>Affecter le profil de service :</translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Attribuer à tous les types d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
         <source>Assign workplan:</source>
         <translation>Affecter le plan de travail :</translation>
     </message>
     <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Travail attribué / planifié</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Étages de bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Groupes de coûts attribués</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Surface totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Périmètre total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Hauteur totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Surface murale totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Attribué au total :</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Attribué avec temps :</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Travail attribué</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans de travail affectés</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Affecté :</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Affectation</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).&#13;
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Affectation</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'affectation !</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
     </message>
     <message>
+        <source>Assistant ID</source>
+        <translation>ID de l'assistant</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Nom de l'assistant</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistant(s)</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <translation>Assistants</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au plus %1 éléments peuvent être cochés.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentification :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer automatiquement</translation>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection auto</translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Somme automatique</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Index d'auto-incrément trouvés</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Automatic Log-in</source>
@@ -1153,12 +2096,24 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
 (Pensez à activer !)</translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Accepter automatiquement l'écrasement d'un fichier déjà écrit  -  Attention ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir automatiquement la valeur par défaut de l'exigence une fois l'inspection de la pièce terminée.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Générer automatiquement un nom pour le profil de périodes sélectionné.</translation>
     </message>
     <message>
         <source>Automatic log-in activated...</source>
         <translation>Connexion automatique activée...</translation>
+    </message>
+    <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Placer automatiquement le PDF dans le dossier de documents du client, s'il existe. Sinon dans le dossier de base de données.</translation>
     </message>
     <message>
         <source>Automatic suggest an door no. on creation.</source>
@@ -1185,6 +2140,10 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Récupérer automatiquement les 'méthodes standard'.</translation>
     </message>
     <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Sélectionner automatiquement la nouvelle pièce après le dessin</translation>
+    </message>
+    <message>
         <source>Automation</source>
         <translation>Automatisation</translation>
     </message>
@@ -1197,12 +2156,36 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Automatisation, autre</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Available</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Temps moyen journ.</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Calcul moyen</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
         <translation>Coûts moyens journaliers</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Coûts journaliers moyens</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
         <translation>Coûts moy. journ.</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Surface de production quotidienne moyenne</translation>
     </message>
     <message>
         <source>Average daily time</source>
@@ -1213,20 +2196,60 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Temps/coûts moyens journaliers</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Surface de travail moyenne journalière</translation>
+    </message>
+    <message>
         <source>Average daily working area, #</source>
         <translation>Surface de travail moyenne journalière, #</translation>
+    </message>
+    <message>
+        <source>Average daily working area, m²</source>
+        <translation>Surface de travail journalière moyenne, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Moy.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Moy. %1/heure</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Moy. %1/norme</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Moy. active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Moy. totale %1</translation>
     </message>
     <message>
         <source>Avg. daily time</source>
         <translation>Temps moy. journ.</translation>
     </message>
     <message>
+        <source>Avg. production</source>
+        <translation>Production moy.</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>En attente de résultats</translation>
+    </message>
+    <message>
         <source>Axis, Grids and Guidelines</source>
         <translation>Axes, grilles et repères</translation>
     </message>
     <message>
+        <source>Back color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d'arrière-plan</translation>
     </message>
     <message>
         <source>Backup amounts</source>
@@ -1241,8 +2264,12 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Sauvegardes</translation>
     </message>
     <message>
+        <source>Basic round</source>
+        <translation>Tournée de base</translation>
+    </message>
+    <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis &amp;Models</source>
@@ -1250,7 +2277,11 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de base</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Modèle de base (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -1261,32 +2292,72 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Jeu de base</translation>
     </message>
     <message>
+        <source>Basis Set conn.</source>
+        <translation>Ratt. jeu de base</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Jeux de base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modèle de base</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de base</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Travail de base/posté</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Base/retouche</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base :</translation>
+    </message>
+    <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Représentation des données par surface du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Fichier de conversion des modèles de base :</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Représentation des données par objet du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Représentation simple des données du modèle de base.</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de base recalculés.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Comme le client a un ou plusieurs niveaux verrouillés, le calcul final est exécuté plusieurs fois pour obtenir un résultat précis.</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Derrière</translation>
     </message>
     <message>
         <source>Beta</source>
@@ -1294,23 +2365,31 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L'image bitmap n'est pas valide</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.+</translation>
     </message>
     <message>
         <source>Blending (fade):</source>
@@ -1321,8 +2400,34 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Fonction de fondu</translation>
     </message>
     <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Simple en gras</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de base et de retouche</translation>
+    </message>
+    <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Les paramètres de fenêtre servent au modèle de base&#13;
+et au modèle de base du lavage des fenêtres.&#13;
+&#13;
+Attention : ce paramètre influence les deux calculs.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -1330,39 +2435,107 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier plan</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation>Bâtiment</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Groupe de bâtiments</translation>
     </message>
     <message>
+        <source>Building ID</source>
+        <translation>ID du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Nom du bâtiment</translation>
+    </message>
+    <message>
         <source>Building Part</source>
-        <translation>Partie de bâtiment</translation>
+        <translation>Partie du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Changements d'étage</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Changements d'étage (+ descente)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Groupe de bâtiments</translation>
     </message>
     <message>
         <source>Building number</source>
         <translation>Numéro du bâtiment</translation>
     </message>
     <message>
+        <source>Building part</source>
+        <translation>Partie du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Changements de bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Changements de bâtiment (+ retour)</translation>
+    </message>
+    <message>
         <source>Buildings</source>
         <translation>Bâtiments</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bâtiments, étages et pièces</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Mais DÉSACTIVÉ au niveau !</translation>
+    </message>
+    <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorer la vérification de l'application en cours d'exécution</translation>
     </message>
     <message>
         <source>CAD - Axis, Grids and Guidelines.....</source>
         <translation>CAO - axes, grilles et repères.....</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAO - en-têtes des types de grille</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Dessin CAO</translation>
     </message>
     <message>
         <source>CAD Drawing:</source>
@@ -1370,7 +2543,7 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options CAO</translation>
     </message>
     <message>
         <source>CAD Options.........</source>
@@ -1382,27 +2555,119 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options CAO (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
+    </message>
+    <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Détails de calcul et de dessin</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calcul des paramètres cumulés...</translation>
     </message>
     <message>
         <source>Calculate Accumulated Sums...</source>
         <translation>Calcul des sommes cumulées...</translation>
     </message>
     <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calcul des sommes cumulées... %1/%2</translation>
+    </message>
+    <message>
         <source>Calculate Areas On / Off (Professional / Draft)</source>
         <translation>Calcul des surfaces activé/désactivé (professionnel / brouillon)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Calculer l'échelle</translation>
+    </message>
+    <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Calculer tous les éléments (inventaire, mur, etc.) comme éléments basés sur la surface (plus de surface = plus de temps)</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calculer les types de plan suivants</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calculer la longueur : placez le 1er point ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calculer la longueur : placez le point suivant ...</translation>
     </message>
     <message>
         <source>Calculate level when changed and saved.</source>
         <translation>Calculer le niveau une fois modifié et enregistré.</translation>
     </message>
     <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calculer une nouvelle échelle : placez le 1er point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calculer une nouvelle échelle : placez le 2e point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calculer l'objet par surface</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Calculer les objets comme temps basé sur la surface</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Calcul - autres</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Calcul - production</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Données de calcul</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Facteur de calcul</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Le calcul de la surface commune est ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de calcul</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Jours calendaires</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Étalonnage : placez le 1er point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Étalonnage : placez le 2e point ... (sur le numériseur)</translation>
     </message>
     <message>
         <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
@@ -1410,15 +2675,23 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'insérer la référence de feuille !</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
         <source>Cancelx</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Impossible de sauvegarder la base de données vers %1 : %2</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -1429,12 +2702,36 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Impossible d'ouvrir le fichier "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d'écrire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file. %1</source>
+        <translation>Impossible d'écrire le fichier. %1</translation>
     </message>
     <message>
         <source>Caps lock: ON</source>
         <translation>Verr. Maj : ACTIF</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Pla</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Plaf.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Plaf.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1442,19 +2739,47 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling id</source>
+        <translation>ID du plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Méthode de plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Nom du plafond</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Types de plafond &amp; méthodes, y compris l'inventaire de plafond</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Position de cellule hors de la feuille : %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'arrière-plan</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la ou les couleurs a&amp;utomatiquement</translation>
     </message>
     <message>
         <source>Change Connection Info</source>
@@ -1466,11 +2791,31 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Modifier les codes ISO</translation>
     </message>
     <message>
         <source>Change Pass&amp;word</source>
         <translation>Changer le mot de &amp;passe</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Changer la liaison du type de plan (attention)</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Placer les onglets...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Changer le style des onglets en...</translation>
     </message>
     <message>
         <source>Change Time &amp;Format</source>
@@ -1497,16 +2842,32 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Changer de base de données utilisateurs (serveur)  (actuelle : %1)</translation>
     </message>
     <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Changer le type de travail (des objets sélectionnés)</translation>
+    </message>
+    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le type de travail (des méthodes sélectionnées)</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Change customer database location</source>
+        <translation>Changer l'emplacement de la base de données clients</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Dossier des modifications :</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la police</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Changer la police...</translation>
     </message>
     <message>
         <source>Change format</source>
@@ -1514,23 +2875,53 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les codes de programme incorrects ?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Modifier les noms</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Modifier les relations d'objets</translation>
     </message>
     <message>
         <source>Change or Create a New Customerdatabase</source>
         <translation>Changer ou créer une base de données clients</translation>
     </message>
     <message>
+        <source>Change show mode</source>
+        <translation>Changer le mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Modifier les infos de texte des pièces hors&#13;
+de la portée d'une sélection "spécifique" ci-dessous.</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
         <translation>Modifier l'index utilisateur</translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Changer l'année du calendrier.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format des temps (modifiable dans les paramètres utilisateur)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Changer le format de temps</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer en ID</translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Changer l'emplacement de la base de données utilisateurs</translation>
     </message>
     <message>
         <source>Change value</source>
@@ -1538,35 +2929,83 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Modifications effectuées</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Des modifications influençant le calcul total ont été effectuées.&#13;
+Recalculer le client ?</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Modification de la ou des surfaces du dessin ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la qualité du dessin ...</translation>
+    </message>
+    <message>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>La modification des infos affectera tous les niveaux liés au client !&#13;
+Est-ce correct ?</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
         <translation>Vérifier les énumérateurs SQLOLEDB dans HKEY_CLASSES_ROOT</translation>
     </message>
     <message>
+        <source>Check for Unique indexes</source>
+        <translation>Vérifier les index uniques</translation>
+    </message>
+    <message>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Vérifier/corriger les "index uniques" des niveaux</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Checking data...</source>
         <translation>Vérification des données...</translation>
     </message>
     <message>
+        <source>Checking for unique indexes</source>
+        <translation>Vérification des index uniques</translation>
+    </message>
+    <message>
         <source>Checking website for updates.  Please wait...</source>
         <translation>Recherche de mises à jour sur le site.  Veuillez patienter...</translation>
     </message>
     <message>
+        <source>Checkmark(s)</source>
+        <translation>Coche(s)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche(s) requise(s) pour l'acceptation.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Coches</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1574,27 +3013,79 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.+</translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Périm.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Périmètre</translation>
     </message>
     <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur le périmètre</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Par périmètre av. temps</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Jours nett.</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Jours nett., pér. act.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Jours nett., période 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Jours nett., période 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Jours nett., période 3</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Nettoyage</translation>
     </message>
     <message>
+        <source>Cleaning Areal</source>
+        <translation>Surface de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de nettoyage</translation>
     </message>
     <message>
         <source>Cleaning days</source>
         <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Nettoyage, technique, machine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1614,15 +3105,31 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toute la sélection</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Effacer les résultats de la recherche</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Fermez Kalvora</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le profil de numériseur sélectionné</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
     </message>
     <message>
         <source>Cmin</source>
@@ -1634,11 +3141,19 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Col width</source>
+        <translation>Largeur de colonne</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Largeur de colonne...</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -1646,19 +3161,51 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Affectation des couleurs (automatique)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Dégradé - de la sélection au dernier élément</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Dégradé - du premier au dernier élément</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Dégradé - du premier élément à la sélection</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Dégradé - du premier élément, via la sélection (point de référence), au dernier</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs (P/A)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Nombre de colonnes...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Colonne(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne(s) :</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1666,19 +3213,47 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Fichiers séparés par des virgules (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Commentaire/lien</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire/note</translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Champ de commentaire</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Commentaires &amp; notes</translation>
+    </message>
+    <message>
+        <source>Comments and notes</source>
+        <translation>Commentaires et notes</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Calcul de la surface commune</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>La surface commune est calculée sur :</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1697,16 +3272,72 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Connecté</translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Niveaux liés :</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Connection properties</source>
+        <translation>Propriétés de connexion</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion :</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Rattachements</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Liaisons entre les méthodes du modèle de base et le sol.</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
         <source>Contact</source>
         <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Coordonnées</translation>
     </message>
     <message>
         <source>Contact Types</source>
         <translation>Types de contact</translation>
     </message>
     <message>
+        <source>Contact names</source>
+        <translation>Noms de contact</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contactez le service produit et redémarrez le programme.</translation>
+    </message>
+    <message>
         <source>Contact-tab visible?</source>
         <translation>Onglet contacts visible ?</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continuer le &amp;dessin</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Convertir depuis un fichier</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1717,12 +3348,28 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Copier (et écraser) le numéro de porte</translation>
     </message>
     <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copier - Le texte marqué dans le lecteur PDF peut être copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copier le dessin vers le niveau</translation>
+    </message>
+    <message>
         <source>Copy Methods From PlanType %1</source>
         <translation>Copier les méthodes du type de plan %1</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Copier les détails d'objet d'un autre modèle de base</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails d'objet de ce modèle de base</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copier les détails des objets du plan de travail</translation>
     </message>
     <message>
         <source>Copy PlanTypes</source>
@@ -1730,7 +3377,11 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails d'objet du modèle de base sélectionné vers tous les modèles de base sélectionnés (dans cette vue).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copier les détails des objets du plan de travail sélectionné vers tous les plans de travail sélectionnés (dans cette vue).</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
@@ -1738,19 +3389,31 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Copier les informations suivantes</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fréquences</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Copier les infos vers le(s) type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Copier les infos du type de plan</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fréquences sélectionnées dans toutes les autres colonnes de fréquence</translation>
     </message>
     <message>
         <source>Copy selected levels id to (door)number</source>
@@ -1758,39 +3421,93 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les données de temps sélectionnées dans toutes les autres colonnes de temps</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans la colonne de fréquence</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans la colonne de temps %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation>Copie</translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Copie de la base de données, cela peut prendre plusieurs minutes.</translation>
+    </message>
+    <message>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>La copie des données du type de plan affectera tous les niveaux liés au client !&#13;
+Est-ce correct ?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Copie en cours... (Échap pour annuler)</translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Corriger les infos du/des type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Corriger les infos de service lors de la correction</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Détails des coûts</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Groupes de coûts</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Coût horaire du « groupe de coûts %1 » du client actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du département actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du plan de travail actuel</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Coût, base</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Coût, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Coût, retouche</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Coût/heure</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/tournée</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/an</translation>
     </message>
     <message>
         <source>Costs</source>
@@ -1877,6 +3594,10 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
         <translation>Coûts/an</translation>
     </message>
     <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Coûts répartis par périodes, type d'objet et de travail</translation>
+    </message>
+    <message>
         <source>Could not connect to web-server, while attempting to look for updates.&#13;
 Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
         <translation>Connexion au serveur web impossible lors de la recherche de mises à jour.&#13;
@@ -1915,6 +3636,14 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
         <translation>Créer</translation>
     </message>
     <message>
+        <source>Create a new database</source>
+        <translation>Créer une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
         <source>Create new Adress</source>
         <translation>Créer une nouvelle adresse</translation>
     </message>
@@ -1927,8 +3656,20 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
         <translation>Créer un nouvel objet</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Créer une pièce</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des pièces avec dessin à partir du calque DXF actif avec des "polylignes fermées"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Créer un niveau</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Created: %1</source>
@@ -1936,7 +3677,11 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de pièces à partir du DXF</translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Création d'un nouveau dossier</translation>
     </message>
     <message>
         <source>Creating customer record from default data...</source>
@@ -1952,11 +3697,15 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Cts</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Facteur act.</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -1964,7 +3713,7 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Current DB:</source>
@@ -1976,7 +3725,7 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface actuelle</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
@@ -1987,16 +3736,32 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
         <translation>Connexion actuelle au digitaliseur :</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
         <source>Current location:</source>
         <translation>Emplacement actuel :</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet actuel</translation>
+    </message>
+    <message>
+        <source>Current selected customer</source>
+        <translation>Client sélectionné actuel</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Niveau sélectionné actuel</translation>
     </message>
     <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu actuel :</translation>
+    </message>
+    <message>
+        <source>Current status</source>
+        <translation>Statut actuel</translation>
     </message>
     <message>
         <source>Current userdatabase information:</source>
@@ -2005,6 +3770,10 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     <message>
         <source>Customer</source>
         <translation>Client</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Lié au client</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
@@ -2020,19 +3789,37 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Customer Options</source>
-        <translation>Options client</translation>
+        <translation>Options du client</translation>
     </message>
     <message>
         <source>Customer Part</source>
-        <translation>Partie client</translation>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Dossier du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
+[Clic droit] Choisir le dossier des documents du client.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Recherche de client</translation>
     </message>
     <message>
         <source>Customer are missing needed connections</source>
         <translation>Il manque au client des liaisons nécessaires</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des clients n'existe pas !</translation>
     </message>
     <message>
         <source>Customer database:
@@ -2041,8 +3828,28 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
 %1</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Groupe de clients</translation>
+    </message>
+    <message>
         <source>Customer number</source>
         <translation>Numéro du client</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Lié au client</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Noms de contact propres au client</translation>
     </message>
     <message>
         <source>Customer related costs</source>
@@ -2051,6 +3858,28 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     <message>
         <source>Customers</source>
         <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Dossier des images/photos du client.&#13;
+&#13;
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.&#13;
+[Clic droit] Choisir le dossier des images/photos du client.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Impossible de copier un fichier, réessayez.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -2073,12 +3902,28 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
         <translation>SUPPRESSION</translation>
     </message>
     <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SUPPRESSION DU FICHIER GRAPHIQUE D'ARRIÈRE-PLAN</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SUPPRESSION DES GRAPHIQUES DES NIVEAUX MARQUÉS DANS L'ARBRE PRINCIPAL</translation>
+    </message>
+    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin DXF (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Quotidienne</translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Date longue danoise</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Date courte danoise</translation>
     </message>
     <message>
         <source>Darken selected levels while grid is on.</source>
@@ -2086,7 +3931,65 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Réparation des données</translation>
+    </message>
+    <message>
+        <source>Data connection</source>
+        <translation>Connexion de données</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Connexion de données - choisissez une base de données clients...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Connexion de données - choisissez un serveur...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Les données du dossier :
+&#13;#s#
+&#13;
+&#13;proviennent d'une version antérieure de Kalvora.
+&#13;Elles seront mises à jour vers la version requise.
+&#13;
+&#13;Pour éviter toute erreur, assurez-vous d'avoir une sauvegarde de ces données.
+&#13;Ne continuez pas avant d'en être sûr !!
+&#13;
+&#13;Kalvora essaiera aussi de créer une sauvegarde,
+&#13;La sauvegarde sera placée dans
+&#13;#d#
+&#13;
+&#13;MAIS NE L'UTILISEZ PAS COMME SEULE SAUVEGARDE !!
+&#13;Brinlow décline toute responsabilité en cas de perte de données
+&#13;due à la mise à jour. Vous agissez sous votre propre responsabilité !
+&#13;
+&#13;ASSUREZ-VOUS DONC D'AVOIR VOTRE PROPRE SAUVEGARDE AVANT DE CONTINUER !!</translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Les données sont calculées comme données basées sur le m².</translation>
     </message>
     <message>
         <source>Data is moved to another customer or another relation.&#13;
@@ -2105,6 +4008,10 @@ Supprimez ensuite les données d'origine.&#13;
 &#13;
 Voulez-vous vraiment déplacer ces données&#13;
 et leurs éléments associés ?</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Dates de la base</translation>
     </message>
     <message>
         <source>Database Object Information</source>
@@ -2132,11 +4039,31 @@ et leurs éléments associés ?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Outil de réparation de base de données</translation>
+        <translation>Outil de réparation de bases de données</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Gestion des bases de données</translation>
     </message>
     <message>
         <source>Database options</source>
         <translation>Options de la base de données</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Les bases de données d'autres serveurs ne peuvent pas être supprimées.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>ID de date  (ex. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date mask</source>
@@ -2144,7 +4071,7 @@ et leurs éléments associés ?</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : #1   Temps : #2   /#3</translation>
     </message>
     <message>
         <source>Day(s)</source>
@@ -2152,11 +4079,31 @@ et leurs éléments associés ?</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Jours par an</translation>
+    </message>
+    <message>
+        <source>Days per. year</source>
+        <translation>Jours par an</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Nombre décimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Nombre décimal par défaut</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Décimètres</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2172,31 +4119,75 @@ et leurs éléments associés ?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des polices par défaut</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche(s) par défaut :</translation>
+    </message>
+    <message>
+        <source>Default object-/worktypes</source>
+        <translation>Types d'objet/de travail par défaut</translation>
+    </message>
+    <message>
+        <source>Default room texts</source>
+        <translation>Textes par défaut des pièces</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur sélectionnée par défaut :</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Attribution du travail par défaut</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut :</translation>
+    </message>
+    <message>
+        <source>Defaults for this page</source>
+        <translation>Valeurs par défaut de cette page</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Valeurs par défaut de toutes les pages</translation>
+    </message>
+    <message>
+        <source>Defined On Workplan</source>
+        <translation>Défini dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Supprimer %1 dans %2 dossier(s) ?</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
         <source>Delete ALL drawing data on selected room(s)</source>
         <translation>Supprimer TOUTES les données de dessin de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Supprimer TOUS les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Supprimer tous les réglages des fenêtres (position, etc.)</translation>
     </message>
     <message>
         <source>Delete Drawing</source>
@@ -2205,6 +4196,10 @@ et leurs éléments associés ?</translation>
     <message>
         <source>Delete Last Point</source>
         <translation>Supprimer le dernier point</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Supprimer la section</translation>
     </message>
     <message>
         <source>Delete Selected</source>
@@ -2223,6 +4218,10 @@ et leurs éléments associés ?</translation>
         <translation>Supprimer les informations de commentaire</translation>
     </message>
     <message>
+        <source>Delete connection to picture.</source>
+        <translation>Supprimer la liaison à l'image.</translation>
+    </message>
+    <message>
         <source>Delete current selected Adress</source>
         <translation>Supprimer l'adresse sélectionnée</translation>
     </message>
@@ -2235,8 +4234,16 @@ et leurs éléments associés ?</translation>
         <translation>Supprimer l'objet sélectionné</translation>
     </message>
     <message>
+        <source>Delete database(es)</source>
+        <translation>Supprimer la ou les bases de données</translation>
+    </message>
+    <message>
         <source>Delete free text information</source>
         <translation>Supprimer les informations de texte libre</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Supprimer les liaisons non valides</translation>
     </message>
     <message>
         <source>Delete last point</source>
@@ -2247,12 +4254,28 @@ et leurs éléments associés ?</translation>
         <translation>Supprimer les lignes de la ou des pièces sélectionnées</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Supprimer la feuille</translation>
+    </message>
+    <message>
         <source>Delete specific free drawing text line from selected</source>
         <translation>Supprimer une ligne précise de texte libre du dessin de la sélection</translation>
     </message>
     <message>
         <source>Delete text from selected room(s)</source>
         <translation>Supprimer le texte de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Deletes the selected levels drawing data,&#13;
@@ -2265,36 +4288,192 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Suppression</translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Suppression des graphiques marqués</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
         <translation>Supprimer l'objet ?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la sélection</translation>
     </message>
     <message>
         <source>Dep.</source>
         <translation>Dép.</translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dép. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Département</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Département %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Département A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Département A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Département A, nom</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Département B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Département B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Département B, nom</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Département C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Département C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Département C, nom</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Département D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Département D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Département D, nom</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Département E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Département E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Département E, nom</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Département F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Département F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Département F, nom</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Département G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Département G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Département G, nom</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Département H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Département H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Département H, nom</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Département I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Département I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Département I, nom</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Département J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Département J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Département J, nom</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du département</translation>
     </message>
     <message>
         <source>Department Type Name Settings</source>
         <translation>Réglages des noms de type de département</translation>
     </message>
     <message>
+        <source>Department adding</source>
+        <translation>Ajout de département</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Rattachement au département</translation>
+    </message>
+    <message>
         <source>Department data</source>
         <translation>Données de département</translation>
     </message>
     <message>
+        <source>Department factor</source>
+        <translation>Facteur de département</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Facteurs de département</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Pourcentage de département</translation>
+    </message>
+    <message>
         <source>Department related costs</source>
         <translation>Coûts liés au département</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Département, type %1</translation>
     </message>
     <message>
         <source>Departments</source>
@@ -2302,23 +4481,39 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Départements, type %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>La description est identique au code de programme</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Descriptions............</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Enr. détail</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Détails  [%1 marqués]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options dév.</translation>
     </message>
     <message>
         <source>Deve&amp;loper</source>
@@ -2326,7 +4521,35 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pour développeurs</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Attention, différence !!
+Le type de pièce hygiénique choisi diffère du réglage du modèle de base.
+
+Double-cliquez pour reprendre les réglages du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+La fréquence diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le programme diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le profil de qualité diffère du réglage du profil de service.</translation>
     </message>
     <message>
         <source>Digiti&amp;zer Active / ON</source>
@@ -2341,20 +4564,36 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Réglages du digitaliseur</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Affectation des boutons du numériseur</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d'ID du profil de numériseur</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil de numériseur (double-cliquez pour choisir un profil standard)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Réglages de digitaliseur</translation>
+        <translation>Paramètres du numériseur</translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensions (surface, etc.)</translation>
     </message>
     <message>
         <source>Directory</source>
         <translation>Répertoire</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Le dossier ou la base de données existe déjà !</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Disabled, no syncronization</source>
@@ -2370,7 +4609,11 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Format d'affichage</translation>
     </message>
     <message>
         <source>Display the room texts (On/Off)</source>
@@ -2393,16 +4636,60 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Division par zéro</translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>NE PAS copier vers les niveaux verrouillés !</translation>
+    </message>
+    <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>NE PAS recalculer les niveaux verrouillés !</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>NE PAS rappeler sur les niveaux verrouillés !</translation>
+    </message>
+    <message>
         <source>Do not automatically connect any methods.</source>
         <translation>Ne lier aucune méthode automatiquement.</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Effectuer la retouche std.</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Voulez-vous appliquer les modifications aux pièces marquées ?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Voulez-vous affecter des symboles à toutes les pièces marquées ?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Voulez-vous changer %1 objet(s) marqué(s) en : %2 ?</translation>
+    </message>
+    <message>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Voulez-vous charger les réglages des descriptions courtes et longues &#13;
+de fréquence depuis vos réglages standard ?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Voulez-vous recalculer la ou les surfaces du ou des objets marqués ?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
+&#13;Le mot de passe sera %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
     </message>
     <message>
         <source>Do&amp;wnload ...</source>
@@ -2410,7 +4697,27 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Ancrer à côté de l'arbre principal</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Ancrer à gauche du dessin</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Ancrer à droite du dessin</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Ancrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ne pas inclure de méthodes</translation>
     </message>
     <message>
         <source>Don't recalulate</source>
@@ -2418,19 +4725,23 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas exécuter la sélection</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les informations de catégorie.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les modifications.</translation>
     </message>
     <message>
         <source>Don't save object</source>
         <translation>Ne pas enregistrer l'objet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ne pas enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Don't show any warning</source>
@@ -2441,12 +4752,24 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Ne plus afficher ce message.</translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>N'utiliser aucun calcul de retouche pour le client</translation>
+    </message>
+    <message>
         <source>Done...</source>
         <translation>Terminé...</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>N° de porte</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Double ligne</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Doublons trouvés dans les données de points de risque NIR de l'inspection - ils seront supprimés avant l'import !</translation>
     </message>
     <message>
         <source>Download</source>
@@ -2474,7 +4797,15 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Dessiner des &amp;lignes</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>&amp;Dessiner les murs</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -2482,7 +4813,7 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de dessin</translation>
     </message>
     <message>
         <source>Drawing format</source>
@@ -2490,15 +4821,31 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dessin :</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du dessin</translation>
+    </message>
+    <message>
+        <source>Drawing related text</source>
+        <translation>Texte lié au dessin</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Dessin(s) présent(s)</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin/légende</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Dessiné</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -2506,11 +4853,11 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Dsr</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Dtr</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2521,8 +4868,12 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Exporter vers E&amp;xcel ...</translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR ! - Colonne déjà utilisée !</translation>
     </message>
     <message>
         <source>EXPAND ALL</source>
@@ -2549,32 +4900,108 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Modifier la grille</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Modifier les instructions</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Modifier le profil de périodes </translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Modifier la section</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Modifier la grille</translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la méthode d'objet</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le temps de la méthode d'objet</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Chaîne vide</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de changer le "Type de saisie"</translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Activer la compression pour des fichiers plus petits (prend du temps)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le prélèvement d'échantillons lors de l'inspection d'un espace, avec cette exigence supplémentaire.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Endcalculation</source>
+        <translation>Calcul final</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Calcul final   (%1  %2)  [type de plan actif]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Facteur de calcul final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan,&#13;
+mais il est désactivé.&#13;
+&#13;
+Cliquez pour réactiver ce facteur.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan.&#13;
+Cliquez pour désactiver ce facteur.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Date longue anglaise</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Date courte anglaise</translation>
     </message>
     <message>
         <source>Enhanced Metafile (EMF)</source>
@@ -2582,11 +5009,27 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Saisissez le texte à rechercher ici...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Error accessing data set</source>
+        <translation>Erreur d'accès au jeu de données</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erreur lors de l'attribution des données</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erreur lors du calcul des temps du département</translation>
     </message>
     <message>
         <source>Error changing Alternate SQL User-DB Name!</source>
@@ -2597,16 +5040,40 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Couleur d'erreur, erreurs générales d'entrée/sortie</translation>
     </message>
     <message>
+        <source>Error completing job</source>
+        <translation>Erreur lors de l'achèvement de la tâche</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Erreur lors de la création du dossier !</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la destruction de toutes les listes</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de recherche du schéma des niveaux d'échantillon</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation>Erreur d'importation.</translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Erreur dans l'info programme !!!!</translation>
+    </message>
+    <message>
+        <source>Error in calculated length</source>
+        <translation>Erreur de longueur calculée</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Erreur d'échelle</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Erreur dans la section</translation>
     </message>
     <message>
         <source>Error in size selection</source>
@@ -2614,15 +5081,35 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur l'erreur...</translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Erreur lors du chargement des données, avec le message :</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation>Erreur de chargement de la liste !</translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Erreur de lecture du dessin avec le message :</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Erreur lors du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Erreur lors du recalcul des plans de travail.</translation>
+    </message>
+    <message>
+        <source>Error saving times</source>
+        <translation>Erreur lors de l'enregistrement des temps</translation>
     </message>
     <message>
         <source>Error translating the code!</source>
@@ -2633,12 +5120,50 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Erreur lors de l'annulation !</translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Erreur lors de la mise à jour des totaux de surface</translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Erreur lors de la mise à jour du rapport %1
+&#13;Message d'erreur : </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Erreur lors de la mise à jour des rapports système !
+&#13;
+&#13;%1</translation>
+    </message>
+    <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !!!</translation>
+    </message>
+    <message>
+        <source>Errors Found</source>
+        <translation>Erreurs trouvées</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erreurs trouvées et corrigées</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planification régulière, tous</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planification régulière, sélection</translation>
     </message>
     <message>
         <source>Every 14th day</source>
@@ -2661,16 +5186,20 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Toutes les 4 périodes</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure le plan de travail</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Expires at:</source>
@@ -2682,15 +5211,15 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les options CAO</translation>
     </message>
     <message>
         <source>Export Database Options...</source>
@@ -2714,7 +5243,11 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Résultat d'inspection exporté en CSV</translation>
     </message>
     <message>
         <source>Expose</source>
@@ -2722,7 +5255,7 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins externes</translation>
     </message>
     <message>
         <source>External drawings ...</source>
@@ -2730,11 +5263,15 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormats</translation>
+    </message>
+    <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;onction</translation>
     </message>
     <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.A.</translation>
     </message>
     <message>
         <source>FAILED !!!</source>
@@ -2753,8 +5290,52 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>ETP : Équivalent temps plein</translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Télécopie</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Facteur pour les objets de plafond calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Facteur pour les objets de sol calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Facteur pour les objets d'inventaire calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Facteur pour les objets extérieurs calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Facteur pour le temps supplémentaire calculé.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Facteur pour les objets de mur calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Facteur pour les objets de fenêtre calculés.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos facteurs</translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Informations sur les facteurs</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2778,11 +5359,27 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Champ '%1' introuvable</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Version du fichier : </translation>
     </message>
     <message>
         <source>File Version: %1</source>
@@ -2791,6 +5388,22 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     <message>
         <source>Filename</source>
         <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find &amp;All</source>
@@ -2805,8 +5418,24 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Rechercher les 'utilisateurs inactifs'</translation>
     </message>
     <message>
+        <source>Find Customer...</source>
+        <translation>Rechercher un client...</translation>
+    </message>
+    <message>
         <source>Find F&amp;irst</source>
         <translation>Rechercher le pr&amp;emier</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Rechercher les utilisateurs inactifs...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Rechercher les pièces associées à la section marquée</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Find Pr&amp;evious</source>
@@ -2817,52 +5446,168 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Rechercher un fichier</translation>
     </message>
     <message>
+        <source>Finish</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
         <source>Fix "Unique ID" Problems On Customer</source>
         <translation>Corriger les problèmes d'"ID unique" du client</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Point fixe : placez le 1er point ... (sur l'écran)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Point fixe : placez le 2e point ... (sur le numériseur)</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Boutons plats</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les couleurs d'arrière-plan et de premier plan</translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Flo.1</source>
+        <translation>Sol.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Sol.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro en virgule flottante</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Sol</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Sol et méthode de sol</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
-        <translation>Groupe d'étages</translation>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor ID</source>
+        <translation>ID de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>ID(s) de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Nom de l'étage</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Nom(s) de l'étage</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Partie d'étage</translation>
+        <translation>Partie du sol</translation>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de sol</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Type(s) de sol</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Lié au sol</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de sol</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de sol</translation>
+    </message>
+    <message>
+        <source>Floor group</source>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor id</source>
+        <translation>ID du sol</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Infos sol</translation>
     </message>
     <message>
         <source>Floor info-tab visible?</source>
         <translation>Onglet infos sol visible ?</translation>
     </message>
     <message>
+        <source>Floor method</source>
+        <translation>Méthode de sol</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Méthodes de sol</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Nom du sol</translation>
+    </message>
+    <message>
         <source>Floor number</source>
         <translation>Numéro d'étage</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Partie du sol</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Type de sol (indépendant du type de plan)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID du type de sol</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Nom du type de sol</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Types de sol</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Types de sol &amp; méthodes</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -2873,28 +5618,40 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Étages</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relation du type de sol avec les pièces !</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Lien de dossier</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier N'EXISTE PAS !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier existe et est correct</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Nom du dossier</translation>
     </message>
     <message>
         <source>Folder path</source>
@@ -2902,11 +5659,23 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Changer la taille de police (sommes de planification)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>Fonts</source>
         <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Polices.....</translation>
     </message>
     <message>
         <source>For Period(s)</source>
@@ -2917,16 +5686,36 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Par exemple si un dessin est supprimé et que la pièce est supprimée ensuite.</translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>Pour période(s)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Le programme doit être redémarré pour que la modification prenne effet</translation>
+    </message>
+    <message>
         <source>Force Changing "Unique ID" on Selected Levels</source>
         <translation>Forcer la modification de l'"ID unique" des niveaux sélectionnés</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Infos facteurs</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Found: %1 &#13;
@@ -2938,27 +5727,55 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style du cadre</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du cadre</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Cadre...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>Temps libre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tâches libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre :</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Freq&amp;uency Table</source>
@@ -2966,19 +5783,51 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Profils de fréq./retouche</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil fréq.</translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Facteur fréq./code prog.</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>ID de fréquence %1</translation>
     </message>
     <message>
         <source>Frequency &amp;Table ...</source>
         <translation>&amp;Tableau des fréquences ...</translation>
     </message>
     <message>
+        <source>Frequency Model Connection</source>
+        <translation>Liaison de modèle de fréquence</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons de profil de fréquence</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
@@ -2997,36 +5846,172 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Tableau des fréquences</translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Fréquence du plafond, ID</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Fréquence du plafond, nom</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Fréquence du sol, ID</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Fréquence du sol, nom</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Fréquence de l'inventaire, ID</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Fréquence de l'inventaire, nom</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Fréquence de l'extérieur, ID</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Fréquence de l'extérieur, nom</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Répartition des fréquences</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Profils de fréquence des objets/méthodes définis localement dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Fréquence du temps supplémentaire, ID</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Fréquence du temps supplémentaire, nom</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Textes de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Fréquence des murs, ID</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Fréquence des murs, nom</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Fréquence des fenêtres, ID</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Fréquence des fenêtres, nom</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Profil de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Profils de fréquence</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le modèle de base :</translation>
+    </message>
+    <message>
+        <source>From Workplan:</source>
+        <translation>Du plan de travail :</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>À partir de la fréquence :</translation>
     </message>
     <message>
         <source>From other user</source>
         <translation>D'un autre utilisateur</translation>
     </message>
     <message>
+        <source>From plantype</source>
+        <translation>Depuis le type de plan</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Depuis le haut</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/heure</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Complet - 9</translation>
+    </message>
+    <message>
         <source>Full Collaps</source>
         <translation>Tout réduire</translation>
     </message>
     <message>
+        <source>Full access - Editable</source>
+        <translation>Accès complet - modifiable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Entièrement meublé</translation>
     </message>
     <message>
         <source>Function call</source>
         <translation>Appel de fonction</translation>
     </message>
     <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Ameublement</translation>
+    </message>
+    <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Non meublé</translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Niveau d'ameublement (indépendant du type de plan)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par niveau d'ameublement</translation>
     </message>
     <message>
         <source>Furnish levels</source>
@@ -3034,23 +6019,27 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Futur</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1 :  Type d'invité %1</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>General Options.........</source>
@@ -3062,11 +6051,35 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir un profil de numériseur standard</translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Reprendre les textes par défaut</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Reprendre les textes définis par défaut.</translation>
     </message>
     <message>
         <source>Getting Started (&amp;Quick Guide) ...</source>
         <translation>Prise en main (&amp;guide rapide) ...</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Fréquence globale</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Modification globale</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Aller à un dossier</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -3078,11 +6091,27 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés des graphiques</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Type de grille</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la grille %1</translation>
     </message>
     <message>
         <source>Grids</source>
@@ -3093,39 +6122,86 @@ même si vous n'êtes pas sur l'onglet Dessin.</translation>
         <translation>Grilles</translation>
     </message>
     <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groupe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groupe B</translation>
+    </message>
+    <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de groupe</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper/marquer les inspections par</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Regroupement A : %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Regroupement B : %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Invité %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
         <translation>H:M:&amp;S</translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Protocole d'échange</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Matériel (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Matériel (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>A une ou plusieurs inspections actives rattachées.&#13;
+S'il s'agit d'une copie de la base de données d'origine, choisissez "Non" pour conserver les fichiers d'inspection...&#13;
+&#13;
+Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Header text</source>
@@ -3133,11 +6209,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (mm)</translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Par hauteur</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Par hauteur av. temps</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3145,7 +6233,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Aide   </translation>
+        <translation>Aide    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -3153,7 +6241,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l'aide</translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Inspection masquée</translation>
     </message>
     <message>
         <source>Hide Deleted Levels</source>
@@ -3164,12 +6256,20 @@ Should active inspection files be deleted?</source>
         <translation>Temps de masquage</translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Masquer l'info de sous-type à l'impression du plan</translation>
+    </message>
+    <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>Hint and information line</source>
         <translation>Ligne d'aide et d'information</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
     </message>
     <message>
         <source>Home&amp;page ...</source>
@@ -3177,7 +6277,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -3188,8 +6288,52 @@ Should active inspection files be deleted?</source>
         <translation>Heures par semaine</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Nombre de niveaux visibles</translation>
+    </message>
+    <message>
         <source>Hrs - Hours</source>
         <translation>H - heures</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Niveau d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Niveau d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveaux d'hygiène</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>TP hyg.</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Type de pièce hygiénique (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Types de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>ID du type de pièce hygiénique</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -3200,32 +6344,108 @@ Should active inspection files be deleted?</source>
         <translation>Désactiver / activer le &amp;niveau</translation>
     </message>
     <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Par sécurité, je vous le redemande. Toutes les données seront perdues, voulez-vous vraiment supprimer ?</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ID existe déjà !</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de qualité INSTA-800</translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>Codes ISO</translation>
     </message>
     <message>
         <source>ISO Codes...</source>
         <translation>Codes ISO...</translation>
     </message>
     <message>
+        <source>ISO Definitions</source>
+        <translation>Définitions ISO</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>Texte ISO 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>Texte ISO 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>Texte ISO 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>Texte ISO 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>Texte ISO 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>Texte ISO 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>Textes ISO</translation>
+    </message>
+    <message>
         <source>ISO codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Code(s) ISO présent(s)</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
         <translation>Codes ISO</translation>
     </message>
     <message>
         <source>ISO-code</source>
         <translation>Code ISO</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Code ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Noms de code ISO</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
@@ -3236,12 +6456,20 @@ Should active inspection files be deleted?</source>
         <translation>Pas tous ok !</translation>
     </message>
     <message>
+        <source>Image Folder Link</source>
+        <translation>Lien du dossier d'images</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Image(s) présente(s)</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'impact</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'impact</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -3249,35 +6477,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du modèle de base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les options CAO</translation>
     </message>
     <message>
         <source>Import Database Options...</source>
         <translation>Importer les options de la base de données...</translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importer les rapports Paradox</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importer les données Paradox...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données système</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les polices système</translation>
     </message>
     <message>
         <source>Import System Options...</source>
@@ -3285,15 +6521,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les motifs système</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les textes de pièce du système</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les mises en page de section du système</translation>
     </message>
     <message>
         <source>Import User Options...</source>
@@ -3301,7 +6537,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du plan de travail</translation>
     </message>
     <message>
         <source>Import database options</source>
@@ -3309,35 +6545,107 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les données système ?</translation>
     </message>
     <message>
         <source>Import system options</source>
         <translation>Importer les options système</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Importer une feuille système...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Import des lignes de %1</translation>
+    </message>
+    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuretés</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureté %1</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Devant</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Inactive Area</source>
+        <translation>Surface inactive</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Pièces inactives</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Niveau inactif</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Inclure les méthodes 'standard'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Inclure toutes les méthodes</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Inclure les données de temps basées sur la surface</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Inclure les données de temps basées sur la surface dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Inclure les méthodes (à la création)</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Inclure les données de temps basées sur les objets</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Inclure les données de temps basées sur les objets dans le calcul du temps total du modèle de base.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>N'inclure que les groupes de pièces, pièces et parties de pièces dans le résultat.</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Inclure les données simples basées sur le temps</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Inclure les données simples basées sur le temps dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Inclure les données basées sur la retouche dans le calcul du temps total du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Inclure les données de temps basées sur la retouche</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le plan de travail</translation>
     </message>
     <message>
         <source>Inconsistency Error !</source>
@@ -3352,12 +6660,20 @@ Should active inspection files be deleted?</source>
         <translation>En-tête d'objet incorrect.</translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Augmenter/diminuer de 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Augmenter/diminuer de 10</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/numéro</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3366,6 +6682,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Info:</source>
         <translation>Infos :</translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Conversion des listes d'infos</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3380,12 +6700,16 @@ Should active inspection files be deleted?</source>
         <translation>Information :</translation>
     </message>
     <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Initials</source>
@@ -3405,11 +6729,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de saisie</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie</translation>
+    </message>
+    <message>
+        <source>Input a destination</source>
+        <translation>Indiquez une destination</translation>
+    </message>
+    <message>
+        <source>Input a direct path for a database</source>
+        <translation>Saisir un chemin direct vers une base de données</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Saisissez la nouvelle longueur calculée en cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Saisissez la nouvelle échelle</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Saisir le chemin</translation>
     </message>
     <message>
         <source>Input the alternate SQL User-DB name:</source>
@@ -3417,19 +6761,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Insérer une colonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insérer un lien</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une formule personnelle</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de résultat</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Saisissez le nom du serveur où se trouve Microsoft SQL Server.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -3437,27 +6797,95 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d'insertion</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation>Insertion en cours... (Échap pour annuler)</translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.nett.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Résultat d'inspection</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat d'inspection, acceptée/refusée</translation>
+    </message>
+    <message>
+        <source>Inspection Results</source>
+        <translation>Résultats d'inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Résultats d'inspection, acceptée/refusée</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspection nettoyage</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d'inspection</translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspection (nettoyage)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Fichier d'inspection envoyé avec succès</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspections</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>ID de l'inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Nom de l'inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspecteur(s)</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspecteurs</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Liste d'instructions</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructions présentes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -3465,11 +6893,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interne =</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3481,7 +6925,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de type de classe non valide</translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Liaison non valide</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3492,12 +6940,32 @@ Should active inspection files be deleted?</source>
         <translation>Opération en virgule flottante non valide</translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Nom de base de données non valide, essayez un autre nom.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu d'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>ID de l'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Méthode d'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Nom de l'inventaire</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objets d'inventaire, méthodes, modèles de fréquence et fréquences.</translation>
     </message>
     <message>
         <source>Invert Selection (&amp;Only Rooms)</source>
@@ -3505,11 +6973,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche inversée (contraire des critères de recherche)</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investissement</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investissement...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investissements</translation>
+    </message>
+    <message>
+        <source>Invoice Adress</source>
+        <translation>Adresse de facturation</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/heure</translation>
     </message>
     <message>
         <source>Issued at:</source>
@@ -3518,7 +7002,28 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'affecter l'inactivité par le type de grille sélectionné.&#13;
+Choisissez l'état d'activité comme type de grille pour cette affectation.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>ID du plan de tâches</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Pgm. commun</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Code pgm. commun</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Code de programme commun</translation>
     </message>
     <message>
         <source>Kalvora %1</source>
@@ -3527,6 +7032,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Kalvora - Policy Editor</source>
         <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - connexion SQL Server</translation>
     </message>
     <message>
         <source>Kalvora Policy Editor</source>
@@ -3541,8 +7050,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Indicateurs :</translation>
     </message>
     <message>
+        <source>Key Planning Setup</source>
+        <translation>Configuration de la planification par clé</translation>
+    </message>
+    <message>
         <source>Key info</source>
         <translation>Infos clés</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Planification par clé, tous</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planification par clé, sélection</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
     </message>
     <message>
         <source>LOGIN !!!</source>
@@ -3557,8 +7082,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Langue</translation>
     </message>
     <message>
+        <source>Large panes</source>
+        <translation>Grands carreaux</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Grandes vitres</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Dernière connexion</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Dernière modification :</translation>
+    </message>
+    <message>
         <source>Last changed: %1</source>
         <translation>Dernière modification : %1</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Dernier départ connu</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom de famille</translation>
     </message>
     <message>
         <source>Last search:	%1 days ago</source>
@@ -3578,35 +7127,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur du calque ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du calque</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>ID du responsable</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Nom du responsable</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Bouton gauche</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Length Error !</source>
         <translation>Erreur de longueur !</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Longueur : %1</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Level &amp;Graphics Properties</source>
@@ -3618,11 +7199,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Data:</source>
-        <translation>Données de niveau :</translation>
+        <translation>Données des niveaux :</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation>Graphiques de niveau</translation>
+        <translation>Graphiques du niveau</translation>
     </message>
     <message>
         <source>Level Graphics Tools</source>
@@ -3638,7 +7219,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des niveaux</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Type de niveau</translation>
     </message>
     <message>
         <source>Level and tab options</source>
@@ -3646,7 +7231,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level data</source>
-        <translation>Données de niveau</translation>
+        <translation>Données des niveaux</translation>
+    </message>
+    <message>
+        <source>Level factor</source>
+        <translation>Facteur de niveau</translation>
     </message>
     <message>
         <source>Level graphics part size must be between 1 and 50.000 cm</source>
@@ -3657,12 +7246,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Informations du niveau</translation>
     </message>
     <message>
+        <source>Level sum with IDX</source>
+        <translation>Somme du niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
         <source>LevelType:</source>
         <translation>Type de niveau :</translation>
     </message>
     <message>
+        <source>Levels recalculated.</source>
+        <translation>Niveaux recalculés.</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Légère</translation>
+    </message>
+    <message>
+        <source>Light - 1</source>
+        <translation>Léger - 1</translation>
     </message>
     <message>
         <source>Light inventory, light floor</source>
@@ -3677,8 +7286,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Inventaire léger, sol à fond</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Accès limité - lecture seule</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Références de lien</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3686,7 +7307,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation>Vue liste</translation>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Charger depuis un fichier...</translation>
     </message>
     <message>
         <source>Load option from other user...</source>
@@ -3698,15 +7323,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil de recherche rapide enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil d'affichage enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une liste de recherche</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -3737,32 +7362,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Chargement terminé...</translation>
     </message>
     <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Chargement des textes de fréquence de l'utilisateur...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Chargement :</translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Définie localement</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Fréquence locale</translation>
     </message>
     <message>
         <source>Location</source>
         <translation>Emplacement</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Sites (clients)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Verrouiller / déverrouiller le changement de type d'authentification</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Verrouiller tous les coûts à la valeur actuelle (pas de mise à jour automatique)</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller/déverrouiller les graphiques</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques verrouillés</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Login to ZVR Cloud</source>
         <translation>Connexion à ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID long</translation>
     </message>
     <message>
         <source>Look for updates every</source>
@@ -3771,6 +7436,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Look for updates without asking first.</source>
         <translation>Rechercher les mises à jour sans demander d'abord.</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3802,15 +7475,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Créer un PDF (fichier de document imprimable) des dessins</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Faire une copie du fichier et la placer dans le dossier de base de données du client.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des pièces à partir du DXF</translation>
     </message>
     <message>
         <source>Make rooms transparent (on/off)&#13;
@@ -3819,28 +7500,72 @@ This function is especially useful while working with levelgraphics.</source>
 Cette fonction est particulièrement utile pour travailler avec les graphiques de niveau.</translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Copie des fichiers de #s# vers #d# et mise à jour de la base de données sélectionnée...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
         <source>Manually Selecting Customerdatabase...</source>
         <translation>Sélectionner manuellement la base de données clients...</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Modifier manuellement le nom du fichier avant de générer le PDF</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de temps saisies manuellement pour un ou plusieurs niveaux d'ameublement.</translation>
+    </message>
+    <message>
+        <source>Manually select a user database</source>
+        <translation>Sélectionner manuellement une base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marquer comme champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masque...</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériels</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>Measure length (Ruler)</source>
@@ -3848,7 +7573,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de mesure :</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -3859,6 +7584,10 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Utilisation de la mémoire</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -3867,8 +7596,12 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>&amp;Méthodes</translation>
     </message>
     <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Method and placement of syncronization data</source>
@@ -3879,8 +7612,52 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Méthodes</translation>
     </message>
     <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Méthodes, périodique 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Méthodes, périodique 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Méthodes, périodique 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Méthodes, périodique 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Méthodes, grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Méthodes, grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Méthodes, période %1</translation>
+    </message>
+    <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Système métrique (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Micropouces</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mils (millièmes de pouce)</translation>
     </message>
     <message>
         <source>Min - Minutes</source>
@@ -3888,59 +7665,103 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum à maximum (lettres ou chiffres)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum à maximum (pourcentage ou valeurs)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum :</translation>
     </message>
     <message>
         <source>Minutes</source>
         <translation>Minutes</translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Index d'auto-incrément manquant (réparé)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Index d'auto-incrément manquant (non modifiable)</translation>
+    </message>
+    <message>
         <source>Missing Customer</source>
         <translation>Client manquant</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>La mise en page ou le dessin de rapport manque</translation>
     </message>
     <message>
         <source>Missing file</source>
         <translation>Fichier manquant</translation>
     </message>
     <message>
+        <source>Mobile phone</source>
+        <translation>Téléphone mobile</translation>
+    </message>
+    <message>
+        <source>Mobilephone</source>
+        <translation>Téléphone portable</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Model Data:</source>
-        <translation>Données de modèle :</translation>
+        <translation>Données du modèle :</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Données du modèle</translation>
     </message>
     <message>
         <source>Modify</source>
         <translation>Modification</translation>
     </message>
     <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modifier - Le fichier peut être modifié dans un logiciel d'écriture PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
         <source>Monthly</source>
         <translation>Mensuel</translation>
     </message>
     <message>
+        <source>Months/year</source>
+        <translation>Mois/an</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du type de pièce hygiénique sélectionné.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du profil NIR sélectionné.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs modèles de base sont sélectionnés comme destinataires du groupe de pièces sélectionné.</translation>
     </message>
     <message>
         <source>More than one room are selected as reciever of the dragged basismodel.</source>
@@ -3964,11 +7785,11 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Survol de la souris</translation>
     </message>
     <message>
         <source>Move D&amp;XF Graphics</source>
@@ -3976,7 +7797,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move To &amp;Back</source>
@@ -3988,19 +7809,19 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer derrière le dessin</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer devant le dessin</translation>
     </message>
     <message>
         <source>Move selected graphics behind other graphics</source>
@@ -4012,7 +7833,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Moving (copying) room(s) etc.</source>
@@ -4024,35 +7845,71 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection multiple</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
         <translation>Non à to&amp;us</translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / calc.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d'hygiène NIR</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>Profil d'hygiène NIR (un ou plusieurs)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR et infos d'état des pièces</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation>Salissures NIR</translation>
+        <translation>Impuretés NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>Impureté NIR</translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>Profil NIR primaire</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil NIR</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>Profil NIR (primaire)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>Profil NIR (secondaire)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>Profil NIR (tertiaire)</translation>
     </message>
     <message>
         <source>NIR Profiles</source>
@@ -4060,15 +7917,43 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de risque NIR</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation>Points à risque NIR</translation>
+        <translation>Points de risque NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l'état des pièces NIR</translation>
+    </message>
+    <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Profil NIR secondaire</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Profil NIR tertiaire</translation>
+    </message>
+    <message>
+        <source>NIR hygiene profile</source>
+        <translation>Profil d'hygiène NIR</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>PAS %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>PAS %1 - %2</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>PAS OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4076,15 +7961,31 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom sur le rapport</translation>
+    </message>
+    <message>
+        <source>Name/Short</source>
+        <translation>Nom/court</translation>
     </message>
     <message>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
         <source>Narrow</source>
         <translation>Étroit</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>New</source>
@@ -4092,15 +7993,27 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles données importées</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Nouvelle base de données</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle police</translation>
+    </message>
+    <message>
+        <source>New Period profile</source>
+        <translation>Nouveau profil de périodes</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Nouvelle section</translation>
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Nouveau sous-élément</translation>
+        <translation>Nouveau sous</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -4108,11 +8021,31 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle surface</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>La nouvelle longueur calculée doit être comprise entre 10 et 10000 cm.</translation>
+    </message>
+    <message>
+        <source>New start</source>
+        <translation>Nouveau départ</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Informations sur le nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nouveau...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Suivant : %1</translation>
     </message>
     <message>
         <source>Next group</source>
@@ -4121,6 +8054,10 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     <message>
         <source>Next level</source>
         <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Niveau suivant    [MAJ+] Élément du niveau suivant sélectionné auparavant  (%1)</translation>
     </message>
     <message>
         <source>Next search:	%1</source>
@@ -4143,8 +8080,40 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Élément visible suivant</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>ID Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nom Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>ID Nm-2</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nom Nm-2</translation>
+    </message>
+    <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Sans alignement</translation>
+    </message>
+    <message>
+        <source>No Group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Aucun code ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Aucune image</translation>
     </message>
     <message>
         <source>No acces to %1</source>
@@ -4167,8 +8136,20 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Pas de connexion...</translation>
     </message>
     <message>
+        <source>No drawing(s)</source>
+        <translation>Aucun dessin</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Sans cadre</translation>
+    </message>
+    <message>
+        <source>No impact</source>
+        <translation>Aucun impact</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune inspection</translation>
     </message>
     <message>
         <source>No inventory, light floor</source>
@@ -4183,8 +8164,16 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Pas d'inventaire, sol à fond</translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Aucun utilisateur inactif trouvé</translation>
+    </message>
+    <message>
         <source>No new program-update available!</source>
         <translation>Aucune nouvelle mise à jour du programme disponible !</translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Aucun type de plan</translation>
     </message>
     <message>
         <source>No recalculation</source>
@@ -4192,7 +8181,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce n'a pu être créée : choisissez dans l'arbre le niveau sous lequel les pièces se placent.</translation>
     </message>
     <message>
         <source>No valid usersetting-file.</source>
@@ -4215,12 +8204,60 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Nombre de lignes invisibles</translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Nombre de fenêtres</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Infos de texte non spécifiques</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Pièces non regroupées</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
+        <source>Nordich short date</source>
+        <translation>Date courte nordique</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Temps normal</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Temps normé</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norme :</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Méthode normale</translation>
     </message>
     <message>
         <source>Normal floor</source>
@@ -4228,11 +8265,71 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Meublé normalement</translation>
     </message>
     <message>
         <source>Normal inventory</source>
         <translation>Inventaire normal</translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Méth. normale</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Méthode normale 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Méthode normale 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Carreaux normaux</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Vitres normales</translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Date longue norvégienne</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Date courte norvégienne</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Not Inspected</source>
+        <translation>Non inspectée</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Non commencée</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Non commencée, annulée</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Pas une cellule : %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Toutes les commandes n'ont pas pu être exécutées.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -4240,11 +8337,23 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas la police par défaut !</translation>
+    </message>
+    <message>
+        <source>Not drawn</source>
+        <translation>Non dessiné</translation>
     </message>
     <message>
         <source>Not implemented!</source>
         <translation>Non implémenté !</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Non arrondi</translation>
     </message>
     <message>
         <source>Not shown</source>
@@ -4263,12 +8372,20 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Options de notes &amp; journal</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Champ de note</translation>
+    </message>
+    <message>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
         <source>Notes-tab visible?</source>
         <translation>Onglet notes visible ?</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>Num and Caps lock's current status</source>
@@ -4291,8 +8408,12 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>Num/Maj : XXX</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4304,23 +8425,35 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>EXTÉRIEUR</translation>
     </message>
     <message>
         <source>Ob&amp;jects</source>
         <translation>Ob&amp;jets</translation>
     </message>
     <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l'objet</translation>
     </message>
     <message>
         <source>Object Details...</source>
@@ -4335,40 +8468,94 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
         <translation>L'objet n'a pas pu être inséré ici !</translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Détails des objets</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation>Nom de l'objet :</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d'objet</translation>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu d'objets</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux d'objets</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'objet</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Type d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Type d'objet/de travail :</translation>
+    </message>
+    <message>
+        <source>Object-based data representation.</source>
+        <translation>Représentation des données basée sur les objets.</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID du type d'objet entre objets et jeux d'objets.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Jeux d'objets</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impaire</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
         <translation>À la création d'un client, suggérer les relations de données</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Un à la fois (pas en même temps)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Des facteurs de correction du calcul final ont été ajoutés à un ou plusieurs types de plan.&#13;
+Ce calcul ne donnera donc pas de données de temps et de coût utiles.&#13;
+Vous pouvez tout de même lancer le recalcul en appuyant à nouveau sur le bouton [START],&#13;
+mais tenez compte de la variation du résultat.&#13;
+&#13;
+Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
     </message>
     <message>
         <source>One or more programcodes is incorrect.&#13;
@@ -4383,20 +8570,32 @@ Cela peut être dû à une liaison de période modifiée auparavant&#13;
 sur les clients.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
         <source>Online update</source>
         <translation>Mise à jour en ligne</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Uniquement avec temps</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier graphique</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Open selected database</source>
@@ -4405,6 +8604,14 @@ sur les clients.</translation>
     <message>
         <source>Opening Database</source>
         <translation>Ouverture de la base de données</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Ouvre la fenêtre d'aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>L'opération 'Rechercher les utilisateurs inactifs' a été interrompue.</translation>
     </message>
     <message>
         <source>Operation falure</source>
@@ -4416,7 +8623,11 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérations à fréquence quotidienne sont exécutées dans ces périodes</translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Créée</translation>
     </message>
     <message>
         <source>Optio&amp;ns ...</source>
@@ -4431,8 +8642,20 @@ sur les clients.</translation>
         <translation>Jours ouvr. / fériés / total semaines</translation>
     </message>
     <message>
+        <source>Ordinary</source>
+        <translation>Ordinaires</translation>
+    </message>
+    <message>
         <source>Organization ID:</source>
         <translation>ID de l'organisation :</translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>À l'origine basé sur le temps</translation>
     </message>
     <message>
         <source>Other</source>
@@ -4440,15 +8663,43 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres méthodes</translation>
     </message>
     <message>
         <source>Other Options.........</source>
         <translation>Autres options.........</translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Autre échelle</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Autre trav.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Autre trav.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Autre trav.3</translation>
+    </message>
+    <message>
         <source>Other color....</source>
         <translation>Autre couleur....</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Autres facteurs de rattachement</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Réglages d'autres clients</translation>
     </message>
     <message>
         <source>Other filepath information:</source>
@@ -4459,20 +8710,52 @@ sur les clients.</translation>
         <translation>Autres fonctions</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Autres restrictions</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Autres méth.</translation>
+    </message>
+    <message>
         <source>Other programs:</source>
         <translation>Autres programmes :</translation>
     </message>
     <message>
+        <source>Other work, t.1</source>
+        <translation>Autre travail, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Autre travail, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Autre travail, t.3</translation>
+    </message>
+    <message>
         <source>Other work, type 1</source>
-        <translation>Autre travail, type 1</translation>
+        <translation>Autres travaux, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Autre travail, type 2</translation>
+        <translation>Autres travaux, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Autre travail, type 3</translation>
+        <translation>Autres travaux, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ext.</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -4480,7 +8763,27 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu extérieur</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Travaux extérieurs</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Types d'éléments extérieurs &amp; méthodes</translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>ID de l'extérieur</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Méthode extérieure</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Nom de l'extérieur</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -4492,11 +8795,39 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>En dehors (pas entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Plus de %1</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de :</translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation>Propre</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Propre [%1]</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Temps/coûts propres</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Temps propre :</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Propre :</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>P&amp;atterns</source>
@@ -4507,12 +8838,48 @@ sur les clients.</translation>
         <translation>PDA / nom du dossier</translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PÉRIODE 1 - Attribuer les fréq. sélectionnées à "Période 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PÉRIODE 2 - Attribuer les fréq. sélectionnées à "Période 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PÉRIODE 3 - Attribuer les fréq. sélectionnées à "Période 3"</translation>
     </message>
     <message>
         <source>PRINT SCREEN: %1</source>
         <translation>IMPRIMER L'ÉCRAN : %1</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compacter les tables de la base et supprimer les anciens index</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Compacter la base de données marquée</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Compactage des tables et mise à jour des index</translation>
     </message>
     <message>
         <source>Page 1</source>
@@ -4528,23 +8895,39 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(S)</translation>
     </message>
     <message>
         <source>Paradox</source>
         <translation>Paradox</translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Paramètre %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Paramètre 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Paramètre 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes des paramètres et valeurs standard</translation>
+    </message>
+    <message>
+        <source>Parameter texts and values</source>
+        <translation>Textes et valeurs des paramètres</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -4552,7 +8935,27 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité</translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Partiellement attribué aux plans de travail.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tâches partiellement libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tâches partiellement planifiées.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tâches partiellement sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password Error !</source>
@@ -4567,40 +8970,56 @@ sur les clients.</translation>
         <translation>Mot de passe :</translation>
     </message>
     <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
         <source>Pattern</source>
         <translation>Motif</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif ne peut pas être modifié !</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété du motif</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Motifs.....</translation>
     </message>
     <message>
         <source>Pause Sync</source>
         <translation>Suspendre la synchronisation</translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Pér.1,2+gr. nett.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmètre</translation>
     </message>
     <message>
         <source>Period</source>
@@ -4608,43 +9027,431 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Période %1 ID du programme alternatif</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Nom de la période %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Période %1 code de programme</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Période %1 ID du programme</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Période - jours</translation>
     </message>
     <message>
         <source>Period 1</source>
         <translation>Période 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Période 1 + retouche</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 1</translation>
+    </message>
+    <message>
+        <source>Period 1 Trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Période 1, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Période 1, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Période 1, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Période 1, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Période 1, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Période 1, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Période 1, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Période 1, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Période 1, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Période 1, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Période 1, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Période 1, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Période 1, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Période 1, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Période 1, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Période 1, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Période 1, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Période 1, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Période 1, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Période 1, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Période 1, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Période 1, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Période 1, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Période 1, retouche</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Période 2</translation>
     </message>
     <message>
+        <source>Period 2 + trim</source>
+        <translation>Période 2 + retouche</translation>
+    </message>
+    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 2</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Période 2, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Période 2, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Période 2, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Période 2, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Période 2, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Période 2, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Période 2, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Période 2, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Période 2, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Période 2, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Période 2, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Période 2, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Période 2, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Période 2, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Période 2, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Période 2, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Période 2, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Période 2, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Période 2, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Période 2, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Période 2, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Période 2, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Période 2, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Période 2, retouche</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Période 3</translation>
     </message>
     <message>
+        <source>Period 3 + trim</source>
+        <translation>Période 3 + retouche</translation>
+    </message>
+    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes de la période 3</translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Période 3, programme alternatif, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Période 3, programme alternatif, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Période 3, coût moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Période 3, coût moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Période 3, coût moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Période 3, temps moyen journalier, base</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Période 3, temps moyen journalier, total</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Période 3, temps moyen journalier, retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Période 3, méthode normale 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Période 3, méthode normale 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Période 3, méthode normale 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Période 3, méthode normale 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Période 3, code de programme</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Période 3, programme, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Période 3, programme, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Période 3, méthode approfondie 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Période 3, méthode approfondie 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Période 3, méthode approfondie 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Période 3, méthode approfondie 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Période 3, méthode de retouche 1, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Période 3, méthode de retouche 1, nom</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Période 3, méthode de retouche 2, ID</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Période 3, méthode de retouche 2, nom</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Période 3, retouche</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Période de validité</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Profil de périodes</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Facteurs liés à la période</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Définition des périodes</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de période</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Durée de la période</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Profils de périodes</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Périodique</translation>
+    </message>
+    <message>
+        <source>Periodic
+1</source>
+        <translation>Périodique
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Périodique
+2</translation>
     </message>
     <message>
         <source>Periodic 1</source>
@@ -4655,6 +9462,42 @@ sur les clients.</translation>
         <translation>Travail périodique 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Périodique 1, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Périodique 1, temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Méth. périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Périodique 1, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Périodique 1, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Périodique 1, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Périodique 1, méthode 2, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Périodique 1, 2 &amp;&amp; grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Périodique 1, méthode %1</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Périodique 2</translation>
     </message>
@@ -4663,24 +9506,92 @@ sur les clients.</translation>
         <translation>Travail périodique 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Périodique 2, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Périodique 2, temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Méth. périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Périodique 2, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Périodique 2, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Périodique 2, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Périodique 2, méthode 2, nom</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Périodique 2, méthode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Nettoyage périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Nettoyage périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Méthode périodique %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Tournées périodiques et de grand nettoyage par an</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Travaux périodiques et grand nettoyage</translation>
+    </message>
+    <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique/grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Périodique/grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique/grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Périodes</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>% suppl. pers.</translation>
     </message>
     <message>
         <source>Personnel</source>
         <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/groupes</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4688,19 +9599,59 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes (p. ex. élèves, postes de travail)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Prog P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Prog P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Prog P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prog.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Prog. &amp;&amp; fréq.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Prog. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Prog. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Prog. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes pgm.</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Mémoire physique disponible pour Windows :</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Mémoire physique :</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques physiques</translation>
     </message>
     <message>
         <source>Pictogram</source>
@@ -4712,11 +9663,51 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placées en premier (avant les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placées en dernier (après les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID du plan</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Type de plan</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Noms par type de plan</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Types de plan</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tâches planifiées.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Planning Symbols</source>
@@ -4731,12 +9722,36 @@ sur les clients.</translation>
         <translation>Plans</translation>
     </message>
     <message>
+        <source>Plantype</source>
+        <translation>Type de plan</translation>
+    </message>
+    <message>
         <source>Plantype %1</source>
         <translation>Type de plan %1</translation>
     </message>
     <message>
+        <source>Plantype Assignment</source>
+        <translation>Attribution du type de plan</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Type de plan :</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Types de plan : 	%1</translation>
+    </message>
+    <message>
         <source>Platform info:</source>
         <translation>Infos plateforme :</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Saisissez et confirmez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Saisissez le mot de passe actuel</translation>
     </message>
     <message>
         <source>Please be aware that these settings are set back to their&#13;
@@ -4745,13 +9760,18 @@ original state at program restart.</source>
 état d'origine au redémarrage du programme.</translation>
     </message>
     <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Attention : vous avez sélectionné des clients qui utilisent des jeux de base différents et, comme la plupart des éléments de recherche (modèles de base, profils de service, etc.) utilisent l'ID comme critère, ils peuvent entrer en conflit !</translation>
+    </message>
+    <message>
         <source>Please enter ID and Password.</source>
         <translation>Saisissez l'ID et le mot de passe.</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la taille "réelle" d'une partie des graphiques du niveau,&#13;
+puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
@@ -4770,12 +9790,62 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Saisissez la note à ajouter à tous les niveaux sélectionnés :</translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please input the direct path for a database:</source>
+        <translation>Veuillez saisir le chemin direct vers une base de données :</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Attention : un ou plusieurs des clients sélectionnés ont un ou plusieurs facteurs de calcul final actifs.</translation>
+    </message>
+    <message>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Attention : le client sélectionné a un ou plusieurs facteurs de calcul final actifs.   Cliquez ici pour ouvrir le « Calcul final ».</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Attention : ces modifications sont globales et touchent d'autres plans de travail, pièces, modèles de base et les données qui les utilisent...</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Cliquez sur le bouton "Réparer" pour réparer la base de données sélectionnée avec les options choisies.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lisez le résultat de la réparation dans ce journal</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Veuillez réduire le nombre pour pouvoir sélectionner des informations supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Please select a valid database path.</source>
+        <translation>Veuillez choisir un chemin de base de données valide.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Veuillez sélectionner une base de données des utilisateurs ou une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Veuillez sélectionner une ou plusieurs options à vérifier/corriger pendant la réparation de la base de données des clients.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Veuillez patienter pendant le chargement
+et le développement des données.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Veuillez patienter... comptage...</translation>
+    </message>
+    <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Pointez une ligne avec la souris et appuyez sur le bouton du curseur qui doit l'exécuter.</translation>
     </message>
     <message>
         <source>Policy Editor</source>
@@ -4787,7 +9857,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positionnement</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Positionnement des symboles lors de leur affectation aux pièces.</translation>
+    </message>
+    <message>
+        <source>Post Adress</source>
+        <translation>Adresse postale</translation>
     </message>
     <message>
         <source>Pr&amp;int Sections</source>
@@ -4802,16 +9884,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Préparation des données...    Veuillez patienter....</translation>
     </message>
     <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Ctrl+%1 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+1 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+2 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+3 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+4 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+5 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+6 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+7 pour activer ou désactiver l'objet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Appuyez sur Ctrl+8 pour activer ou désactiver l'objet</translation>
     </message>
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
+        <source>Preview Basis set</source>
+        <translation>Aperçu du jeu de base</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Aperçu...</translation>
+    </message>
+    <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Précédent : %1</translation>
     </message>
     <message>
         <source>Previous group</source>
@@ -4826,6 +9960,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Élément visible précédent</translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primaire</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -4834,40 +9972,120 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Imprimer la sélection &amp;multiple en PDF ...</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Imprimer le jeu de base</translation>
+    </message>
+    <message>
         <source>Print Pre&amp;view ...</source>
         <translation>A&amp;perçu avant impression ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la section (en PDF)</translation>
     </message>
     <message>
         <source>Print selected list items to individual PDF files</source>
         <translation>Imprimer les éléments de liste sélectionnés dans des fichiers PDF distincts</translation>
     </message>
     <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Imprimable - Le fichier PDF peut être imprimé.</translation>
+    </message>
+    <message>
+        <source>Printed Before Inspection</source>
+        <translation>Imprimée avant l'inspection</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Résultat d'inspection imprimé</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé avec Kalvora, ver. # de Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Imprime les dessins</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Code prioritaire, période actuelle</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Code prioritaire, période 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Code prioritaire, période 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Code prioritaire, période 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorisation de tâche(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tâche de priorité 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tâche de priorité 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tâche de priorité 3</translation>
     </message>
     <message>
         <source>Problemdomain Translate File</source>
         <translation>Fichier de traduction du domaine</translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problèmes avec le chemin de base de données sélectionné.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.moy.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Version du produit : </translation>
     </message>
     <message>
         <source>Product Version: %1</source>
         <translation>Version du produit : %1</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Surface de production</translation>
     </message>
     <message>
         <source>Production, #/hour</source>
@@ -4878,12 +10096,84 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Production, #/heure (moyenne journalière)</translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Production, surface/heure</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Production, surface/heure (moyenne journalière)</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Production, m²/heure</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Production, m²/heure (moyenne journalière)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Program</source>
         <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Program 1</source>
+        <translation>Programme 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programme 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programme 1, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programme 1, texte</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programme 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programme 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programme 2, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programme 2, texte</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programme 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programme 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programme 3, prioritaire</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programme 3, texte</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Infos programme</translation>
     </message>
     <message>
         <source>Program Symbols</source>
@@ -4894,12 +10184,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Symboles de programme.........</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Texte du programme 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Texte du programme 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Texte du programme 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Alternative de programme 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Alternative de programme 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Alternative de programme 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Code de programme</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Code de programme, période %1</translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Clé de programme</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Clé de programme - durée de la période : %1</translation>
+    </message>
+    <message>
         <source>Program location:</source>
         <translation>Emplacement du programme :</translation>
     </message>
     <message>
+        <source>Program text, period %1</source>
+        <translation>Texte du programme, période %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de programme</translation>
     </message>
     <message>
         <source>Program-update is available.&#13;
@@ -4911,11 +10245,23 @@ Mettre à jour maintenant ?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du code de programme</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptions des codes de programme</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Infos codes de programme</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Textes des codes de programme, période %1</translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Codes de programme</translation>
     </message>
     <message>
         <source>Programcodes (P&amp;1: xxx) ...</source>
@@ -4930,16 +10276,28 @@ Mettre à jour maintenant ?</translation>
         <translation>Codes de programme (P&amp;3 : xxx) ...</translation>
     </message>
     <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Codes de programme, période %1</translation>
+    </message>
+    <message>
         <source>Programfiles:</source>
         <translation>Fichiers du programme :</translation>
     </message>
     <message>
+        <source>Programs, Period %1</source>
+        <translation>Programmes, période %1</translation>
+    </message>
+    <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Properties</source>
         <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <source>Property &amp;Layout ...</source>
@@ -4947,15 +10305,35 @@ Mettre à jour maintenant ?</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des propriétés</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>La disposition des propriétés est trop volumineuse</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des propriétés</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Qual.</source>
+        <translation>Qual.</translation>
+    </message>
+    <message>
+        <source>Qual.Insp.</source>
+        <translation>Insp.qual.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Profil qual.</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -4966,40 +10344,104 @@ Mettre à jour maintenant ?</translation>
         <translation>Inspection qualité :</translation>
     </message>
     <message>
+        <source>Quality Level</source>
+        <translation>Niveau de qualité</translation>
+    </message>
+    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de qualité</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Profil de qualité (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Quality Profiles</source>
         <translation>Profils de qualité</translation>
     </message>
     <message>
+        <source>Quality id</source>
+        <translation>ID de la qualité</translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualité</translation>
+    </message>
+    <message>
         <source>Quality inspection</source>
         <translation>Inspection qualité</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Nom de la qualité</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Profil de qualité</translation>
     </message>
     <message>
+        <source>Quality profile connection</source>
+        <translation>Liaison de profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>ID du profil de qualité</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Nom du profil de qualité</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Profils de qualité</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Question</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Accès rapide (enregistré)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>RÉINITIALISATION DE L'ANCRAGE DU TEXTE</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>INVERSER - l'acceptation est hors de la plage choisie</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Aléatoire - sur tous</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Aléatoire - sur la sélection</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Aléatoire - sur les non affectés</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Read</source>
         <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Lire vers un fichier</translation>
     </message>
     <message>
         <source>Read about the new feautres on Brinlow's homepage.&#13;
@@ -5012,8 +10454,24 @@ Ces informations sont mises à jour régulièrement.</translation>
         <translation>Lecture/écriture</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Lecture ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>La reconstruction a échoué.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>La reconstruction a réussi.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstruction :</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Rec ID      :%1&#13;
@@ -5030,28 +10488,80 @@ Niveau      :%3</translation>
         <translation>Rec&amp;alculer les modèles de base ...</translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalculer/calibrer plusieurs fois pour un calcul précis, en gardant les valeurs actuelles des niveaux verrouillés.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalculer   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalculer (%1 clients)</translation>
     </message>
     <message>
         <source>Recalculate Actual &amp;Level ...</source>
         <translation>Recalculer le &amp;niveau actuel ...</translation>
     </message>
     <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Recalculer tous les modèles de base de tous les jeux de base.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Recalculer tous les modèles de base du jeu de base.</translation>
+    </message>
+    <message>
         <source>Recalculate area from drawing data on selected room(s)</source>
         <translation>Recalculer la surface à partir des données de dessin de la ou des pièces sélectionnées</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcul du client %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcul du client %1/%2 - IGNORÉ (aucun type de plan sélectionné)</translation>
     </message>
     <message>
         <source>Recalculate from CAD</source>
         <translation>Recalculer depuis la CAO</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalculer le niveau lors de l'affectation/du retrait</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Recalculer les modèles de base sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalcul</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalcul de 	%1 : %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalcul de %1 : %2</translation>
+    </message>
+    <message>
         <source>Recalculation functionality</source>
         <translation>Fonction de recalcul</translation>
     </message>
     <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Boucle de recalcul terminée (%1)</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du recalcul</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
@@ -5067,11 +10577,41 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Recall following informations</source>
+        <translation>Rappeler les informations suivantes</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Le rappel affectera tous les niveaux liés au client !&#13;
+Est-ce correct ?</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Récents/actuels</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de données des clients récemment sélectionnées</translation>
     </message>
     <message>
         <source>Recieve</source>
         <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>Réduite</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -5086,12 +10626,24 @@ Niveau      :%3</translation>
         <translation>Intervalle d'actualisation (0 : les infos ne sont PAS envoyées aux autres utilisateurs)</translation>
     </message>
     <message>
+        <source>Refresh data</source>
+        <translation>Actualiser les données</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Actualiser la liste des grilles et les données</translation>
+    </message>
+    <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le dessin</translation>
     </message>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Barre d'actualisation/d'actions. Activez/désactivez-la en cliquant dessus ou modifiez les réglages dans les options utilisateur.</translation>
+    </message>
+    <message>
+        <source>Regarding</source>
+        <translation>Concernant</translation>
     </message>
     <message>
         <source>Region</source>
@@ -5106,24 +10658,68 @@ Niveau      :%3</translation>
         <translation>Régions</translation>
     </message>
     <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Réintroduire le temps calculé à l'origine au calcul final pour un nouveau recalcul.</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser la pièce</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Refusée</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de refus</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions de refus :</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Recharger les données</translation>
+    </message>
+    <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Recharger les valeurs par défaut de cette feuille d'options.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Recharger les coûts salariaux sur les valeurs de coût non verrouillées.</translation>
     </message>
     <message>
         <source>Remain in creationmode, until escape/cancel...</source>
         <translation>Rester en mode création jusqu'à Échap/annuler...</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Remarque 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remarque 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarques/commentaires</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Remote Guest</source>
@@ -5138,12 +10734,64 @@ Niveau      :%3</translation>
         <translation>Assistance à distance</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Supprimer les doublons d'objet des modèles de base sélectionnés</translation>
+    </message>
+    <message>
         <source>Remove Unique ID Dublets</source>
         <translation>Supprimer les doublons d'ID unique</translation>
     </message>
     <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Supprimer les identifiants de propriétaire endommagés des départements</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Supprimer les départements de niveau et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Supprimer les niveaux endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Supprimer les plans de travail et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Retirer la grille du type sélectionné des pièces cliquées avec le pinceau.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Retirer la marque de champ de résultat</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Retirer la sélection de plans de travail spécifiques.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Suppression des niveaux endommagés de la base</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Suppression du lien du plan vers la somme du niveau</translation>
+    </message>
+    <message>
         <source>Renumber indexes on selected levels</source>
         <translation>Renuméroter les index des niveaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Rouverte pour saisie</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>Repair Customer Database (Current)</source>
@@ -5158,16 +10806,68 @@ Niveau      :%3</translation>
         <translation>Réparer la base de données utilisateurs (actuelle)</translation>
     </message>
     <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Réparer les relations de sol du modèle de base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Réparer les relations de sol du modèle de base    (cette option prend du temps)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Réparer la base de données des clients  (données clients enregistrées)</translation>
+    </message>
+    <message>
         <source>Repair customer-database?</source>
         <translation>Réparer la base de données clients ?</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Réparer les relations entre objet et jeu d'objets</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Réparer la relation entre objets et jeux d'objets</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Réparer les relations de sol des pièces</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Réparer la base de données des utilisateurs</translation>
     </message>
     <message>
         <source>Repair user-database?</source>
         <translation>Réparer la base de données utilisateurs ?</translation>
     </message>
     <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Index d'auto-incrément réparé</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Réparation</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Réparation en cours, veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Remplacer les relations de type d'objet</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -5178,24 +10878,48 @@ Niveau      :%3</translation>
         <translation>Remplacer l'élément</translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
         <source>Report Drawings</source>
         <translation>Dessins de rapport</translation>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Mises en page de rapport :</translation>
+        <translation>Mises en page des rapports :</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du rapport</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Mises en page des rapports</translation>
+    </message>
+    <message>
+        <source>Represent.</source>
+        <translation>Représ.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition de l'exigence</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Réinitialiser la position de la fenêtre principale de "Kalvora"</translation>
     </message>
     <message>
         <source>Reset Icon State</source>
         <translation>Réinitialiser l'état des icônes</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Réinitialiser le mot de passe</translation>
     </message>
     <message>
         <source>Reset Time</source>
@@ -5219,7 +10943,7 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les couleurs DXF</translation>
     </message>
     <message>
         <source>Reset password</source>
@@ -5246,6 +10970,10 @@ Niveau      :%3</translation>
         <translation>Réinitialiser les chiffres de temps et de coût de "%1" ? Rien n'est recalculé.</translation>
     </message>
     <message>
+        <source>Resetting</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
         <source>Resetting a password requires today's code from Brinlow.&#13;
 Do you want to continue?&#13;
 &#13;
@@ -5261,19 +10989,35 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Résolution : %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de résultat</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Champs de résultat</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Résultats de l'outil de réparation des données de Kalvora</translation>
     </message>
     <message>
         <source>Resume Sync</source>
@@ -5281,47 +11025,139 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Reviewed</source>
-        <translation>Vérifié</translation>
+        <translation>Révisé</translation>
+    </message>
+    <message>
+        <source>Revision ID</source>
+        <translation>ID de révision</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Date de révision</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Bouton droit</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de risque</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Catégories de pièce (modèles de base)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Groupe de pièces (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Regroupement/tri des pièces</translation>
     </message>
     <message>
         <source>Room Groups</source>
         <translation>Groupes de pièces</translation>
     </message>
     <message>
+        <source>Room Grp.</source>
+        <translation>Gr. pièces</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Infos pièce</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Fenêtre d'infos pièce</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Taille de la pièce</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Mises en page des textes de pièce</translation>
+    </message>
+    <message>
         <source>Room Texts</source>
         <translation>Textes de pièce</translation>
     </message>
     <message>
+        <source>Room Texts.....</source>
+        <translation>Textes de pièce.....</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Nombre de pièces</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Nombre de pièces av. temps</translation>
+    </message>
+    <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes du dessin de pièce</translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Facteur du groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Groupes de pièces</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos pièce</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la pièce</translation>
     </message>
     <message>
         <source>Room number</source>
         <translation>Numéro de pièce</translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes de pièce</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Pièces choisies pour l'inspection / inspectées</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5329,27 +11165,143 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer des pièces à partir du calque DXF :</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des pièces ont été créées à partir des calques :</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces+</translation>
     </message>
     <message>
         <source>Rotate</source>
         <translation>Pivoter</translation>
     </message>
     <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Décaler les jours de nettoyage à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Décaler les jours de nettoyage à droite</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Décaler le travail vers la gauche.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
+[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Décaler le travail vers la droite.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
+[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Décaler sol à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Décaler sol à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Décaler sol/inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Décaler sol/inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Décaler inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Décaler inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Pivoté (déconseillé)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Tournée</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N° et nom de tournée pour la période %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N° et nom de tournée pour la période %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N° et nom de tournée pour la période %1 (INCONNU)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Nombre de lignes...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Hauteur de ligne...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Rts</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Lancer la réparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter la sélection</translation>
     </message>
     <message>
         <source>Runtime settings</source>
@@ -5360,24 +11312,44 @@ Numéro d'assistance : %1</translation>
         <translation>Réglages d'exécution.........</translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>&amp;Sélectionner "tout"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <source>S&amp;elect Period</source>
         <translation>Choisir la &amp;période</translation>
     </message>
     <message>
+        <source>S&amp;elect all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/C</translation>
     </message>
     <message>
         <source>SEARCH ALL</source>
         <translation>TOUT RECHERCHER</translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>Échange de base de données SQL (*.sde);;Tous les fichiers(*.*) (*)</translation>
+    </message>
+    <message>
         <source>SQL Server</source>
         <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>Authentification SQL Server</translation>
     </message>
     <message>
         <source>SQL Version Related Options</source>
@@ -5388,20 +11360,44 @@ Numéro d'assistance : %1</translation>
         <translation>STOP !</translation>
     </message>
     <message>
+        <source>SUM</source>
+        <translation>SOMME</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPS SUPPLÉMENTAIRE</translation>
+    </message>
+    <message>
         <source>Sa&amp;laries ...</source>
         <translation>&amp;Salaires ...</translation>
     </message>
     <message>
+        <source>Salaries</source>
+        <translation>Salaires</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaire...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélèvement d'échantillons</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save   </source>
@@ -5416,24 +11412,32 @@ Numéro d'assistance : %1</translation>
         <translation>Enregistrer les données du contact</translation>
     </message>
     <message>
+        <source>Save Errors to file</source>
+        <translation>Enregistrer les erreurs dans un fichier</translation>
+    </message>
+    <message>
         <source>Save Object data</source>
         <translation>Enregistrer les données de l'objet</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. rapide</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toutes les modifications des options.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer par défaut</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Enregistrer comme feuille système...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de catégorie.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -5441,31 +11445,39 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de recherche</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Enregistrer le profil de recherche,
+sur disque ou
+sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur disque</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to disk...</source>
+        <translation>Enregistrer sur le disque...</translation>
+    </message>
+    <message>
+        <source>Save to quick ref. %1</source>
+        <translation>Enregistrer dans la réf. rapide %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. d'affichage %1</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>Scale 10%</source>
@@ -5478,6 +11490,10 @@ Numéro d'assistance : %1</translation>
     <message>
         <source>Scale 15%</source>
         <translation>Échelle 15%</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Échelle 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale 25%</source>
@@ -5501,11 +11517,11 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le dessin à l'échelle</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Mettre à l'échelle les graphiques de niveau</translation>
+        <translation>Mettre à l'échelle les graphiques du niveau</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -5513,23 +11529,75 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les graphiques du niveau sélectionnés</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Mettre à l'échelle par mesure de surface :</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Mettre à l'échelle par la surface de la pièce marquée :</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Facteur d'échelle</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
         <translation>Met à l'échelle les graphiques de niveau</translation>
     </message>
     <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>L'échelle doit être comprise entre 1:25 et 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Mettre la sélection à l'échelle par pourcentage :</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Mettre la sélection à l'échelle par valeurs d'échelle :</translation>
+    </message>
+    <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'échelle les parties du dessin sélectionnées</translation>
     </message>
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Fichiers de recherche (*.seh);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.NET</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Rechercher à partir de</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Informations de recherche</translation>
+    </message>
+    <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de recherche</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Le profil de recherche est imbriqué trop profondément</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Le profil de recherche est trop volumineux</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -5537,7 +11605,19 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur recherchée n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Recherche des utilisateurs inactifs.....</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Secondary info-tab visible?</source>
@@ -5545,19 +11625,35 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Dispositions de section</translation>
+        <translation>Mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Mises en page de section.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Infos de la section</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Mises en page de section</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Nom de la section</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de section</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections</translation>
     </message>
     <message>
         <source>Select</source>
@@ -5565,15 +11661,19 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le pilote "TabCon" ou le port de communication</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Sélectionner &amp;tout</translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>&amp;Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5584,16 +11684,40 @@ Numéro d'assistance : %1</translation>
         <translation>Sélectionner toutes les pièces &amp;visibles</translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Choisir le ou les assistants</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un modèle de base</translation>
     </message>
     <message>
         <source>Select Database</source>
         <translation>Sélectionner la base de données</translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Choisir le ou les départements, type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Choisir le ou les types de sol</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Choisir le type de pièce hygiénique (un ou plusieurs)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection individuelle</translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Choisir le ou les inspecteurs</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Choisir le profil d'hygiène NIR (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Select Nested Building Floors From Current Selection</source>
@@ -5624,20 +11748,52 @@ Numéro d'assistance : %1</translation>
         <translation>Sélectionner uniquement les pièces (réduire la sélection actuelle)</translation>
     </message>
     <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Choisir le profil de qualité (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Choisir le groupe de pièces (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Choisir le profil de service (un ou plusieurs)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Choisir le ou les superviseurs</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Choisir une ou plusieurs équipes</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Sélectionner le(s) plan(s) de travail</translation>
+    </message>
+    <message>
+        <source>Select a Paradox Database</source>
+        <translation>Choisissez une base de données Paradox</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de destination</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Choisissez un dossier pour les documents des clients</translation>
+        <translation>Choisissez un dossier pour les documents du client</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Choisissez un dossier pour les images/photos des clients</translation>
+        <translation>Choisissez un dossier pour les images du client</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un format de nom de fichier</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Sélectionner une image.</translation>
     </message>
     <message>
         <source>Select actual period</source>
@@ -5645,19 +11801,43 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select all failed: %1</source>
         <translation>Échec de la sélection totale : %1</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Sélectionner tout avec du temps disponible dans les parties de travail du plan de travail</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Sélectionner tout avec des parties de travail disponibles du plan de travail</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un type d'objet :</translation>
     </message>
     <message>
         <source>Select as default/used digitizer</source>
         <translation>Choisir comme digitaliseur par défaut/utilisé</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Sélectionner la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Sélectionner la base de données</translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Choisir la connexion à la base de données</translation>
     </message>
     <message>
         <source>Select information:</source>
@@ -5668,12 +11848,20 @@ Numéro d'assistance : %1</translation>
         <translation>Choisir la langue</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Sélectionner les options</translation>
+    </message>
+    <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la recherche</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Choisir le sous-type du type de grille</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les coches requises pour l'acceptation :</translation>
     </message>
     <message>
         <source>Select the path for Kalvoras system files.</source>
@@ -5685,35 +11873,71 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le point de refus :</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les valeurs de refus des coches :</translation>
+    </message>
+    <message>
+        <source>Select user database</source>
+        <translation>Sélectionner la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Sélectionner un plan de travail...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Choisir les plans de travail</translation>
     </message>
     <message>
         <source>Selected</source>
         <translation>Sélectionnés</translation>
     </message>
     <message>
+        <source>Selected Database:</source>
+        <translation>Base de données sélectionnée :</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail et tournée de nettoyage choisis</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné et au-dessus dans la liste</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné et en dessous dans la liste</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Points de conversion sélectionnés</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce(s) sélectionnée(s) (sur le dessin)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tâches sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plan de travail sélectionné</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de sélection</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5721,47 +11945,159 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Send to Device Server</source>
+        <translation>Envoyée au serveur d'appareils</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie les informations des onglets Général et Avancé au port COM sélectionné.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Pgm. alt. séparé</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Pgm. séparé</translation>
     </message>
     <message>
         <source>Seperate Tri&amp;m Time</source>
         <translation>Temps de retouche sé&amp;paré</translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Profil serv.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nom du serveur :</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Serveurs</translation>
+    </message>
+    <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Info service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Rattachement au profil de service</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du profil de service</translation>
+    </message>
+    <message>
+        <source>Service Profile(s)</source>
+        <translation>Profil de service (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Service Profiles</source>
         <translation>Profils de service</translation>
     </message>
     <message>
+        <source>Service id</source>
+        <translation>ID du service</translation>
+    </message>
+    <message>
         <source>Service level</source>
         <translation>Niveau de service</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nom du service</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Nom du profil de service</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>ID du profil de service</translation>
     </message>
     <message>
         <source>Service profile-tab visible?</source>
         <translation>Onglet profil de service visible ?</translation>
     </message>
     <message>
+        <source>Serviceprofiles</source>
+        <translation>Profils de service</translation>
+    </message>
+    <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Définir la liaison des exigences supplémentaires des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Régler tous les facteurs sur</translation>
     </message>
     <message>
         <source>Set Alternate SQL User-DB Name</source>
         <translation>Définir un nom alternatif de base utilisateurs SQL</translation>
+    </message>
+    <message>
+        <source>Set Calibration</source>
+        <translation>Placer l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Appliquer le thème de couleurs %1</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Régler le facteur sur</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Mettre les jours fériés à zéro</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Définir le type de pièce hygiénique des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (primaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (secondaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Définir le profil NIR (tertiaire) des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Définir le groupe de pièces des modèles de base sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Régler toutes les fréquences sur les opérations quotidiennes moyennes</translation>
     </message>
     <message>
         <source>Set data on level while selecting a basismodel.</source>
@@ -5772,6 +12108,10 @@ Numéro d'assistance : %1</translation>
         <translation>Définir les données du niveau lors du choix d'un profil de service.</translation>
     </message>
     <message>
+        <source>Set default values</source>
+        <translation>Définir les valeurs par défaut</translation>
+    </message>
+    <message>
         <source>Set digitizer buttons</source>
         <translation>Définir les boutons du digitaliseur</translation>
     </message>
@@ -5780,8 +12120,28 @@ Numéro d'assistance : %1</translation>
         <translation>Définir le type de sol et les méthodes (nouveaux niveaux)</translation>
     </message>
     <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Définir les infos pour le(s) type(s) de plan suivant(s)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Définir le nom</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Appliquer des couleurs/motifs aléatoires à toutes les grilles</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Appliquer des couleurs/motifs aléatoires à la grille sélectionnée</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la sensibilité des mouvements de la souris du numériseur.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Appliquer ce temps à tous les autres jours</translation>
     </message>
     <message>
         <source>Set/change NIR hygiene profiles.</source>
@@ -5829,39 +12189,75 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Settings, User related</source>
         <translation>Réglages, liés à l'utilisateur</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Ombre à gauche</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Ombre à droite</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournées de poste</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Tournées du travail posté</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Travail posté</translation>
     </message>
     <message>
         <source>Sho&amp;w text on toolbar buttons</source>
         <translation>Afficher le te&amp;xte des boutons</translation>
     </message>
     <message>
+        <source>Short Description</source>
+        <translation>Description courte</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>ID court</translation>
+    </message>
+    <message>
         <source>Short name</source>
         <translation>Nom court</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Note courte</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom court/de colonne</translation>
     </message>
     <message>
         <source>Should levels with workstate "New" keep this state?</source>
@@ -5869,11 +12265,19 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Afficher la coloration classique du temps libre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Afficher la représentation classique du temps de la pièce</translation>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'ID</translation>
     </message>
     <message>
         <source>Show Info Icons</source>
@@ -5885,7 +12289,11 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>N'afficher que les infos de planification hebdomadaire en filtrage spécifique</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5921,15 +12329,51 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les tâches</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Afficher le nombre de chaque élément de grille.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Afficher le nombre sur chaque grille</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Afficher la surface de chaque élément de grille.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Afficher la surface sur chaque grille</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher comme</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Afficher l'affectation avant l'inactivité</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Afficher l'identification vide</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Afficher les types de travail/d'objet liés</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Afficher le temps fixe/payé</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Afficher le temps libre/disponible</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
     </message>
     <message>
         <source>Show grid_x</source>
@@ -5948,12 +12392,20 @@ Numéro d'assistance : %1</translation>
         <translation>Afficher les heures même si la valeur est nulle.</translation>
     </message>
     <message>
+        <source>Show inactive identification</source>
+        <translation>Afficher l'identification inactive</translation>
+    </message>
+    <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infos :</translation>
     </message>
     <message>
         <source>Show latest revision history ...</source>
         <translation>Afficher l'historique des versions le plus récent ...</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Mode d'affichage</translation>
     </message>
     <message>
         <source>Show not painted grids</source>
@@ -5961,7 +12413,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les tâches utilisées</translation>
     </message>
     <message>
         <source>Show painted grids</source>
@@ -5981,11 +12433,31 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>Show text as</source>
+        <translation>Afficher le texte comme</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Afficher l'ID de la tournée de retouche</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Afficher le texte de retouche  (selon les réglages du client)</translation>
+    </message>
+    <message>
+        <source>Show used / all</source>
+        <translation>Afficher utilisés / tous</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Afficher le temps utilisé/planifié</translation>
     </message>
     <message>
         <source>Show warning by flashing customer options icon</source>
@@ -5996,21 +12468,46 @@ Numéro d'assistance : %1</translation>
         <translation>Afficher les axes x et y</translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Afficher...</translation>
+    </message>
+    <message>
         <source>Shown Trim &amp;Rounds</source>
         <translation>Tou&amp;rnées de retouche affichées</translation>
     </message>
     <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens moyens.</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Affiché en texte</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens totaux.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données affichées :</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches affichées</translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Période de temps affichée</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Tournée de retouche affichée</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche affichée&#13;
+([Maj]+bouton pour une sélection multiple)</translation>
     </message>
     <message>
         <source>Shutting Down...</source>
@@ -6021,36 +12518,88 @@ Numéro d'assistance : %1</translation>
         <translation>Curseur de visée</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de calcul simples, minutes</translation>
     </message>
     <message>
         <source>Simple time-based data</source>
         <translation>Données simples basées sur le temps</translation>
     </message>
     <message>
+        <source>Simple-based data representation.</source>
+        <translation>Représentation simple des données.</translation>
+    </message>
+    <message>
+        <source>Single bold</source>
+        <translation>Gras simple</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Ligne simple</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille %1</translation>
     </message>
     <message>
         <source>Size %1 pt</source>
         <translation>Taille %1 pt</translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Changer depuis le type de plan actuel %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Changer le type de plan</translation>
+    </message>
+    <message>
         <source>Slet Alle Objekter</source>
         <translation>Supprimer tous les objets</translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Petits carreaux</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Petites vitres</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Aligner sur la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Aligner sur les re&amp;pères</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur la grille</translation>
     </message>
     <message>
         <source>Snap to guidelines</source>
         <translation>Aimanter aux repères</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Logiciel (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Certains</translation>
     </message>
     <message>
         <source>Some of the connections between the customer and the key figures are missing!</source>
@@ -6074,7 +12623,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Pièce</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -6085,48 +12634,200 @@ Numéro d'assistance : %1</translation>
         <translation>Partie de pièce</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Espaces</translation>
+    </message>
+    <message>
         <source>Spanis&amp;h</source>
         <translation>Espa&amp;gnol</translation>
     </message>
     <message>
+        <source>Special</source>
+        <translation>Spécial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Fonctions spéciales</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan d'échantillonnage spécial (commun)</translation>
+    </message>
+    <message>
+        <source>Special options?</source>
+        <translation>Options spéciales ?</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Tournées de retouche spéciales</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Spéciaux</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Spécifique pour %1</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Spr.Clean</source>
+        <translation>Gr. nett.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Méthode de grand nettoyage %1</translation>
     </message>
     <message>
         <source>Spring Cleaning Work</source>
         <translation>Travaux de grand nettoyage</translation>
     </message>
     <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Grand nettoyage, méthode %1</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Grand nettoyage m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Grand nettoyage, coût moyen journalier</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Grand nettoyage, temps moyen journalier</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Grand nettoyage, méthode 1, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Grand nettoyage, méthode 1, nom</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Grand nettoyage, méthode 2, ID</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Grand nettoyage, méthode 2, nom</translation>
     </message>
     <message>
         <source>Square cursor</source>
         <translation>Curseur carré</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode standard</translation>
+    </message>
+    <message>
+        <source>Standard informations</source>
+        <translation>Informations standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Arrondi standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Arrondi standard (min. 1)</translation>
     </message>
     <message>
         <source>Standard setting</source>
         <translation>Réglage standard</translation>
     </message>
     <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Travail standard sur les tournées de retouche</translation>
+    </message>
+    <message>
+        <source>Standards</source>
+        <translation>Valeurs standard</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Start Hour: %1&#13;End Hour: %2</source>
         <translation>Heure de début : %1&#13;Heure de fin : %2</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Temps de début</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Démarrer le calcul</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Démarrer le recalcul</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Démarrer le recalcul</translation>
+    </message>
+    <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du recalcul des modèles de base.</translation>
+    </message>
+    <message>
+        <source>Starting levels recalc.</source>
+        <translation>Démarrage du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Démarrage du recalcul des plans de travail.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Région/pays</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
     <message>
         <source>Status for shown data</source>
@@ -6149,28 +12850,52 @@ Numéro d'assistance : %1</translation>
         <translation>État : %1</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police std.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d'arrêt</translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Arrêter le calcul</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Arrêter le recalcul</translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Arrêter le recalcul</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de stratification</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation>La liste de chaînes n'autorise pas les doublons</translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Sous-type</translation>
+    </message>
+    <message>
+        <source>Subname</source>
+        <translation>Complément de nom</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déduire de la surface de la pièce lors du calcul du temps de sol.</translation>
     </message>
     <message>
         <source>Suggest recalculate while changing customer options</source>
@@ -6178,15 +12903,71 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Détails des sommes, propres</translation>
+        <translation>Détails de la somme, propre</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Détails des sommes, total</translation>
+        <translation>Détails de la somme, total</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Somme :</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supervisor(s)</source>
+        <translation>Superviseur(s)</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Superviseurs</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>ID du temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Nom du temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Supp. Time</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Temps suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Temps suppl.</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
@@ -6194,11 +12975,35 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de temps supplémentaire</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Temps supplémentaire</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Méthode de temps supplémentaire</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Salissure de surface</translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Date longue suédoise</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Date courte suédoise</translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Basculer entre les périodes et temps/coût.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Basculer entre les périodes.</translation>
     </message>
     <message>
         <source>Symbol layers</source>
@@ -6215,6 +13020,10 @@ Numéro d'assistance : %1</translation>
     <message>
         <source>Symbols And Characters.........</source>
         <translation>Symboles et caractères.........</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Action de synchronisation</translation>
     </message>
     <message>
         <source>Sync data with external source ...</source>
@@ -6234,7 +13043,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>System &amp; Database Options</source>
@@ -6266,11 +13075,11 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>System Settings:</source>
-        <translation>Réglages système :</translation>
+        <translation>Réglages du système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données système manque !</translation>
     </message>
     <message>
         <source>System files</source>
@@ -6294,15 +13103,43 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relation système</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Réglages du système</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille système</translation>
     </message>
     <message>
         <source>T&amp;ime Table ...</source>
         <translation>Tablea&amp;u des temps ...</translation>
+    </message>
+    <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1r</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2r</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3r</translation>
     </message>
     <message>
         <source>T1:  Secondary info tab</source>
@@ -6329,6 +13166,30 @@ Numéro d'assistance : %1</translation>
         <translation>T6 :  onglet Notes</translation>
     </message>
     <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>La table ne peut pas être reconstruite.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>La table ne présente aucune erreur de structure.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>La table doit être reconstruite manuellement.</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Repris du calendrier</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Repris des réglages du client (type de travail).</translation>
+    </message>
+    <message>
         <source>Task based cost data</source>
         <translation>Données de coût par tâche</translation>
     </message>
@@ -6337,8 +13198,32 @@ Numéro d'assistance : %1</translation>
         <translation>Données de temps par tâche</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tâches partiellement sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tâches sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Équipe(s)</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Informations équipe/groupe</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Équipe : [%1] %2</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -6349,16 +13234,28 @@ Numéro d'assistance : %1</translation>
         <translation>Technique</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Modèle de base temporaire</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Emplacement des fichiers modèles :</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer temporairement d'après la sélection spécifique ?</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiaire</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test Functions (&amp;QX)</source>
@@ -6382,7 +13279,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test des paramètres du numériseur</translation>
     </message>
     <message>
         <source>Text</source>
@@ -6390,23 +13287,47 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte après :</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte avant :</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Disposition du texte</translation>
+        <translation>Mise en page du texte</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Mises en page de texte</translation>
     </message>
     <message>
         <source>Text Size</source>
         <translation>Taille du texte</translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Texte après l'ID :</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texte avant l'ID :</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Infos texte</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises en page de texte</translation>
     </message>
     <message>
         <source>Texts Grouped</source>
@@ -6429,8 +13350,36 @@ Numéro d'assistance : %1</translation>
         <translation>Textes, partiellement courts</translation>
     </message>
     <message>
+        <source>Texts, short</source>
+        <translation>Textes, courts</translation>
+    </message>
+    <message>
         <source>Texts. short</source>
         <translation>Textes. courts</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>ID Pr-1</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Nom Pr-1</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>ID Pr-2</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Nom Pr-2</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Inv. à fond</translation>
     </message>
     <message>
         <source>The "quick guide" file is missing.&#13;
@@ -6445,6 +13394,14 @@ Veuillez contacter Brinlow.&#13;
 (%1)</translation>
     </message>
     <message>
+        <source>The Buildings</source>
+        <translation>Les bâtiments</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Le client</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6455,14 +13412,38 @@ Veuillez en choisir une autre&#13;
 Base de données : %1</translation>
     </message>
     <message>
+        <source>The Floors</source>
+        <translation>Les étages</translation>
+    </message>
+    <message>
         <source>The Help features are not implementet in the program, yet&#13;
 Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
         <translation>Les fonctions d'aide ne sont pas encore implémentées dans le programme&#13;
 Utilisez le manuel du menu principal [Aide] -&gt; [Manuel...]</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>La mise en page manque ; choisissez-en une dans la liste.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Le nom ne doit pas être vide !</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Le nombre de types de plan utilisés.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>L'application va se fermer !
+&#13;
+&#13;Veuillez contacter votre administrateur système.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -6475,10 +13456,26 @@ Veuillez réessayer.</translation>
         <translation>Le code du jour était incorrect</translation>
     </message>
     <message>
+        <source>The connection to the server is not open</source>
+        <translation>La connexion au serveur n'est pas ouverte</translation>
+    </message>
+    <message>
         <source>The connection to userdatabase have been changed.&#13;
 The program have to restart...</source>
         <translation>La connexion à la base de données utilisateurs a été modifiée.&#13;
 Le programme doit redémarrer...</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Le fichier de conversion "%1" ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Le fichier de conversion "%1" ne convertit rien.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Le fichier de conversion renomme "%2" (%1) en "%3", qui n'existe pas.</translation>
     </message>
     <message>
         <source>The current time</source>
@@ -6493,6 +13490,22 @@ Le programme doit redémarrer...</translation>
 &#13;Ces données ne sont donc pas visibles.</translation>
     </message>
     <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>La version de la base de données est trop récente. Mettez le programme à jour.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>La destination n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Le dossier #s# contenant la base de données a été copié et peut maintenant être choisi.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Le dossier %1 n'existe pas, la mise à jour ne peut pas continuer.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation>L'élément existe déjà.</translation>
     </message>
@@ -6501,18 +13514,80 @@ Le programme doit redémarrer...</translation>
         <translation>L'erreur peut survenir lorsque le propriétaire d'un objet est supprimé.</translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Le fichier d'échange %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Le fichier d'échange n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Le fichier d'échange n'a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Le fichier d'échange n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (sa liste de colonnes)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Le fichier d'échange n'a pas pu être lu (table %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Le fichier d'échange n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Le fichier %1 n'est pas un fichier d'échange de base de données.</translation>
+    </message>
+    <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Le ou les utilisateurs suivants doivent se déconnecter :</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la police "%1" : le texte de pièce "%2" de "%3" l'utilise.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence n'est pas valide. Veuillez saisir une fréquence valide.</translation>
     </message>
     <message>
         <source>The index is not unique.&#13;
 Please select another to save data.</source>
         <translation>L'index n'est pas unique.&#13;
 Veuillez en choisir un autre pour enregistrer les données.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>La tâche s'est terminée par une erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Calque sur lequel les prochains symboles affectés sont placés.</translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Le niveau "%1 %2" fait référence à un élément inexistant (%3 "%4").&#13;
+Supprimer la liaison ?</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Le niveau n'a pas de propriétaire</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>La propriété de niveau %1 n'a pas de libellé</translation>
     </message>
     <message>
         <source>The manual file is missing.&#13;
@@ -6543,6 +13618,12 @@ Veuillez contacter Brinlow.&#13;
         <translation>Le propriétaire des objets supprimés n'existe plus.</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1&#13;
+Pensez à le changer, maintenant ou plus tard.</translation>
+    </message>
+    <message>
         <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
         <translation>Le chemin des fichiers système de Kalvora. Dans certaines versions, le même que celui du programme. Mais pour éviter des problèmes sous Windows Vista et 7, il peut être placé dans un autre répertoire.</translation>
     </message>
@@ -6552,21 +13633,43 @@ Veuillez contacter Brinlow.&#13;
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image %1 : %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l'image : %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image dépasse %1 x %2 pixels.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation>Le dossier sélectionné précédemment N'EXISTE PLUS !&#13;
 ( # )</translation>
+    </message>
+    <message>
+        <source>The process has been cancelled!</source>
+        <translation>Le processus a été annulé !</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Le programme n'a pas pu se connecter au serveur.
+&#13;Solution : vérifiez que l'ordinateur est
+&#13;connecté au serveur, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,&#13;
+assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.&#13;
+Cette erreur peut résulter d'une défaillance inattendue antérieure du programme&#13;
+Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
     </message>
     <message>
         <source>The program have to be shut down for language change.</source>
@@ -6583,12 +13686,40 @@ Une seule instance du programme peut être exécutée.</translation>
         <translation>Le client d'assistance à distance "%1" n'est pas utilisé : il doit être un fichier exécutable que seul son propriétaire peut modifier.</translation>
     </message>
     <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>La réparation est terminée et des erreurs sont survenues !</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>La réparation est terminée, sans aucune erreur !</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Les tables d'éléments de rapport n'ont pas les champs FolderID et Name</translation>
+    </message>
+    <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Le rapport ne doit pas être vide ; choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le jeu de textes de pièce "%1" : le client "%2" l'utilise.</translation>
+    </message>
+    <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>La recherche n'a donné aucun résultat ; essayez de restreindre les critères.
+&#13;Une façon est de laisser l'un des critères vide.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la mise en page de section "%1" : la section "%2" l'utilise.</translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>La base de données sélectionnée ne peut pas être renommée !
+&#13;Choisissez une autre base de données et réessayez.</translation>
     </message>
     <message>
         <source>The selected level have no customer connection.&#13;
@@ -6603,6 +13734,94 @@ Peut-être parce que les données ont été importées d'un ancien fichier&#13;
 &#13;
 Créez un client et faites-y glisser le ou les bâtiments.&#13;
 Il sera alors possible de modifier les réglages du client.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Le serveur / la base de données sélectionné(e) n'existe pas,
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>La base de données utilisateurs sélectionnée n'existe pas,
+&#13;ou vous n'avez pas l'autorisation d'y accéder.
+&#13;
+&#13;Chemin : %1
+&#13;
+&#13;Appuyez sur OK pour vous connecter à une autre, ou sur Annuler pour quitter !</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Le serveur ne peut pas être changé pendant la connexion.
+&#13;Déconnectez-vous et cliquez sur le bouton de modification pour changer de serveur</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Taille des symboles lors de leur affectation aux pièces.</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>La source n'indique aucune base de données.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Le serveur source est introuvable.
+&#13;Essayez de copier une nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Le dessin enregistré de %1 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>La somme n'appartient à aucun niveau</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>La synchronisation a échoué.
+&#13;Les modifications ne seront pas synchronisées avec les autres utilisateurs et des données peuvent être perdues
+&#13;Solution : vérifiez que l'ordinateur est connecté au serveur, puis
+&#13;redémarrez le programme.
+&#13;Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Le service de synchronisation n'est pas actif !
+&#13;La synchronisation avec les autres utilisateurs sera impossible.
+&#13;
+&#13;L'erreur peut survenir si le serveur n'est pas actif ou si le service n'est pas installé sur le serveur.
+&#13;Contactez votre administrateur informatique.
+&#13;
+&#13;Message d'erreur : %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>La mise à jour/sauvegarde de #s# a échoué !</translation>
     </message>
     <message>
         <source>The user database has no users.&#13;
@@ -6636,32 +13855,53 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de l'inspection d'une pièce avec l'inspection qualité Tulm,&#13;
+si la liste des exigences supplémentaires est ouverte,&#13;
+cette exigence supplémentaire est remplie avec la valeur par défaut en quittant la pièce&#13;
+et en revenant à la liste des pièces dans Tulm,&#13;
+même si l'exigence n'a pas été saisie.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police par défaut n'est définie !</translation>
+    </message>
+    <message>
+        <source>There are no user logged on!</source>
+        <translation>Aucun utilisateur n'est connecté !</translation>
     </message>
     <message>
         <source>There is a new version of the program to download!</source>
         <translation>Une nouvelle version du programme est disponible au téléchargement !</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Il n'y a pas de liste d'utilisateurs.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !&#13;
+Modifiez les réglages dans le jeu de base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble y avoir un problème avec le "fichier des profils de calendrier".&#13;
+&#13;
+Vérifiez les paramètres dans Options du système &amp; de la base de données.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation>Il semble y avoir des problèmes&#13;
 lors de la suppression du niveau actuel !</translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Ces tables n'ont pas été importées entièrement :
+&#13;%1</translation>
     </message>
     <message>
         <source>This customer needs to be recalculated.</source>
@@ -6692,6 +13932,14 @@ lors de la suppression du niveau actuel !</translation>
 &#13;Voulez-vous quand même poursuivre la mise à jour des rapports système ?</translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Ceci n'est PAS une base de données des clients, mais une base utilisateurs.  Veuillez plutôt localiser une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
+    </message>
+    <message>
         <source>This is probably the first time you start this program,&#13;
 using this user-database.&#13;
 If this is correct the user-id and password is probably&#13;
@@ -6717,27 +13965,123 @@ Mot de passe : %1</translation>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de données système manque ou n'est pas dans le dossier UserTemplate.&#13;
+&#13;
+Veuillez contacter Brinlow.</translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Le programme va se fermer, continuer ?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Jours sol en prof.</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Jours inv. en prof.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Jours sol en prof., pér. act.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Jours sol en prof., période 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Jours sol en prof., période 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Jours sol en prof., période 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Jours inv. en prof., pér. act.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Jours inv. en prof., période 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Jours inv. en prof., période 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Jours inv. en prof., période 3</translation>
     </message>
     <message>
         <source>Thorough</source>
         <translation>À fond</translation>
     </message>
     <message>
+        <source>Thorough
+Days</source>
+        <translation>Jours en
+profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>À fond 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>À fond 2</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Jours de nettoyage du sol en profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Jours de nettoyage de l'inventaire en profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Méthode à fond</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Sol à fond</translation>
+        <translation>Sol en profondeur</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Sol et inventaire à fond</translation>
+        <translation>Sol et inventaire en profondeur</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Sol ou inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Sol ou inv. à fond, séparés</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Sol ou inventaire à fond</translation>
+        <translation>Sol ou inventaire en profondeur</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
+        <translation>Sol ou inventaire en profondeur, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
         <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Sol ou inventaire à fond, séparés, symboles</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Sol+inv. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. à fond</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -6756,8 +14100,48 @@ Please contact Brinlow.</source>
         <translation>Inventaire à fond, sol à fond</translation>
     </message>
     <message>
+        <source>Thorough met.</source>
+        <translation>Méth. à fond</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Méthode à fond 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Méthode à fond 2</translation>
+    </message>
+    <message>
+        <source>Thorough-1</source>
+        <translation>À fond-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>À fond-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Travail en profondeur sur : (PAS ENCORE DISPONIBLE)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Séparateur de milliers et décimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Renforcée</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6765,27 +14149,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Détails temps &amp; coût</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps 5</translation>
     </message>
     <message>
         <source>Time Table</source>
@@ -6793,7 +14181,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du temps</translation>
     </message>
     <message>
         <source>Time format</source>
@@ -6842,6 +14230,38 @@ Please contact Brinlow.</source>
     <message>
         <source>Time per year</source>
         <translation>Temps par an</translation>
+    </message>
+    <message>
+        <source>Time representation</source>
+        <translation>Représentation du temps</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Temps représenté.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Temps utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Temps, base</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Temps, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Temps, retouche</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Temps/coût</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Détails temps/coût</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;2 Weeks</source>
@@ -6916,12 +14336,20 @@ Please contact Brinlow.</source>
         <translation>Temps/coûts par an</translation>
     </message>
     <message>
+        <source>Time/day</source>
+        <translation>Temps/jour</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/tournée</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Temps/semaine</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/an</translation>
     </message>
     <message>
         <source>Timer Behaviour.........</source>
@@ -6932,6 +14360,10 @@ Please contact Brinlow.</source>
         <translation>Comportement du minuteur</translation>
     </message>
     <message>
+        <source>Timeset</source>
+        <translation>Jeu de temps</translation>
+    </message>
+    <message>
         <source>Tips</source>
         <translation>Astuces</translation>
     </message>
@@ -6940,24 +14372,36 @@ Please contact Brinlow.</source>
         <translation>Astuces.........</translation>
     </message>
     <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers modèle de base :</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>À la hauteur</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>À la largeur</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Vers le plan de travail :</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>À l'arrière</translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Vers type(s) de plan</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -6966,7 +14410,12 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ne pas écraser des données que vous avez peut-être modifiées,&#13;
+cette importation ajoute les données système à vos données actuelles.&#13;
+Certaines données peuvent donc&#13;
+apparaître en double après l'importation.&#13;
+&#13;
+Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
         <source>To room:</source>
@@ -6977,16 +14426,60 @@ Do you want to continue importing the system data?</source>
         <translation>Code du jour</translation>
     </message>
     <message>
+        <source>Toggle</source>
+        <translation>Basculer</translation>
+    </message>
+    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de pièces éligibles pour l'échantillon, manquantes :</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Surface totale</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Total des pièces</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Total de jours par an</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Temps total utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Total de semaines par an</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>Transparent Rooms</source>
@@ -6994,7 +14487,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d'arrière-plan transparente</translation>
     </message>
     <message>
         <source>Tree text sorting (%1)</source>
@@ -7005,16 +14498,80 @@ Do you want to continue importing the system data?</source>
         <translation>Retouche</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Retouche - graphiques CAO</translation>
+    </message>
+    <message>
+        <source>Trim 1</source>
+        <translation>Retouche 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Retouche 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Méthode de retouche</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Méth. retouche</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Méthode de retouche 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Méthode de retouche 2</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Retouche non utilisée ?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Tournées de retouche</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de retouche</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>ID Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Nom Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>ID Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Nom Retouche-2</translation>
     </message>
     <message>
         <source>Trim-based time data</source>
         <translation>Données de temps par retouche</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Retouche :</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -7022,7 +14579,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Turn OFF automatic recalculation</source>
@@ -7030,11 +14595,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer et désactiver les calques pour la visibilité</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of drawing cursor</source>
@@ -7042,7 +14607,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>L'UTILISATEUR A ARRÊTÉ LA RÉPARATION EN COURS....</translation>
     </message>
     <message>
         <source>USER-ID DO NOT EXIST.&#13;
@@ -7051,20 +14620,40 @@ Please select another....</source>
 Veuillez en choisir un autre....</translation>
     </message>
     <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".&#13;
+&#13;
+Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux visibles].</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d'écrire dans %1</translation>
     </message>
     <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Retirer l'attribution des 'pièces' sélectionnées.</translation>
+    </message>
+    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non attribué !</translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>En dessous de :</translation>
+    </message>
+    <message>
+        <source>Underlaying, from current position</source>
+        <translation>Sous-jacents, depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7075,8 +14664,12 @@ Veuillez en choisir un autre....</translation>
         <translation>ID unique</translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>ID unique  (généré automatiquement)</translation>
+    </message>
+    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Unit System</source>
@@ -7084,23 +14677,47 @@ Veuillez en choisir un autre....</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur l'unité</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps unitaire</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf. inconnue, ajout impossible</translation>
+    </message>
+    <message>
+        <source>Unlock all costs</source>
+        <translation>Déverrouiller tous les coûts</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Déverrouillé</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Tâche non prioritaire</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Non modifié</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisée</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7117,6 +14734,10 @@ Veuillez en choisir un autre....</translation>
     <message>
         <source>Update Marked Circumference Field (from Drawing Data)</source>
         <translation>Mettre à jour le champ de périmètre marqué (à partir des données de dessin)</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Mettre à jour les états</translation>
     </message>
     <message>
         <source>Update System&amp;reports</source>
@@ -7145,6 +14766,14 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Mettre à jour les rapports système ?</translation>
     </message>
     <message>
+        <source>Updated From File</source>
+        <translation>Mise à jour depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
         <source>Updating %1</source>
         <translation>Mise à jour de %1</translation>
     </message>
@@ -7153,8 +14782,36 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Mise à jour terminée...</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Mise à jour des départements des niveaux</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Mise à jour du planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour des données est nécessaire</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Mettre à jour la base de données</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Mettre à niveau la base de données marquée - avec une sauvegarde des données d'origine dans un sous-dossier.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Use</source>
@@ -7165,12 +14822,28 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Utiliser "%1" comme client d'assistance à distance désormais ?</translation>
     </message>
     <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilisez la recherche de Kalvora pour trouver les identifiants modifiés en cherchant '(Check ID)*' dans le nom.</translation>
+    </message>
+    <message>
         <source>Use defined ISO-code names</source>
         <translation>Utiliser les noms de codes ISO définis</translation>
     </message>
     <message>
         <source>Use defined symbol layer names</source>
         <translation>Utiliser les noms de calques de symboles définis</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Utiliser local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Utiliser la fréq. définie localement</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Utiliser le numéro (n° de porte) comme identification principale (impression).</translation>
     </message>
     <message>
         <source>Use the alternative contact names</source>
@@ -7181,8 +14854,20 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Utiliser les textes alternatifs de niveau d'ameublement</translation>
     </message>
     <message>
+        <source>Use the alternative level names</source>
+        <translation>Utiliser les noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Utiliser les noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Utiliser les noms de contact propres au client</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser celle-ci comme méthode standard de l'objet.</translation>
     </message>
     <message>
         <source>Use:  Used levels</source>
@@ -7190,19 +14875,97 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Jeux d'objets utilisés</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Utilisé par :</translation>
     </message>
     <message>
         <source>Used calendar</source>
         <translation>Calendrier utilisé</translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Temps utilisé</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Sert à attribuer l'attribution du travail par défaut (type d'objet/de travail)
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Tournée de retouche utilisée</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Tournées de retouche utilisées</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Utilisés/tous</translation>
+    </message>
+    <message>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
+        <source>User Administration</source>
+        <translation>Gestion des utilisateurs</translation>
+    </message>
+    <message>
         <source>User Defined %1</source>
         <translation>Défini par l'utilisateur %1</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Défini par l'utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Défini par l'utilisateur 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Défini par l'utilisateur 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Défini par l'utilisateur 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Défini par l'utilisateur 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Défini par l'utilisateur 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Défini par l'utilisateur 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Défini par l'utilisateur 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Défini par l'utilisateur 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Défini par l'utilisateur 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
     </message>
     <message>
         <source>User ID:</source>
@@ -7221,6 +14984,22 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Options par utilisateur</translation>
     </message>
     <message>
+        <source>User break</source>
+        <translation>Interrompu par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des utilisateurs n'existe pas !</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Gestion de la base de données utilisateurs</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Défini par l'utilisateur</translation>
+    </message>
+    <message>
         <source>User files</source>
         <translation>Fichiers utilisateur</translation>
     </message>
@@ -7237,16 +15016,24 @@ N'oubliez pas que le programme est actuellement installé dans&#13;
         <translation>Informations sur le chemin des fichiers utilisateur</translation>
     </message>
     <message>
+        <source>User index</source>
+        <translation>Index utilisateur</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'index utilisateur existe déjà !</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation>Index utilisateur :</translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informations utilisateur</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>L'utilisateur n'est PAS AUTORISÉ à modifier les données</translation>
+        <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -7265,12 +15052,20 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>Sélection de l'utilisateur</translation>
     </message>
     <message>
+        <source>User-ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
         <source>Username:</source>
         <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Utilisateurs (département A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider et corriger les codes de programme.</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -7282,15 +15077,39 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Vérification réussie.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Vérification terminée.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>La vérification n'a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Échec de la vérification.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Index d'auto-incrément vérifié</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -7305,32 +15124,52 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>Affichage</translation>
     </message>
     <message>
+        <source>View &amp;Printsections</source>
+        <translation>Afficher les sections d'&amp;impression</translation>
+    </message>
+    <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'image</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Afficher les sections d'impression (oui/non)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les propriétés du dessin</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'image sélectionnée en taille réelle.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité</translation>
     </message>
     <message>
         <source>Visibility Time</source>
         <translation>Temps d'affichage</translation>
     </message>
     <message>
+        <source>Visible &amp;Grid</source>
+        <translation>&amp;Grille visible</translation>
+    </message>
+    <message>
         <source>Visible D&amp;XF Graphics</source>
         <translation>Graphiques DXF &amp;visibles</translation>
     </message>
     <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Re&amp;pères visibles</translation>
+    </message>
+    <message>
         <source>Visible Graphics/Images</source>
         <translation>Graphiques/images visibles</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Niveaux visibles</translation>
     </message>
     <message>
         <source>Visible Room Comments/Notes</source>
@@ -7350,47 +15189,139 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques visibles</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques visibles</translation>
+    </message>
+    <message>
+        <source>Visiting Adress</source>
+        <translation>Adresse de visite</translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Semaine(s) affichée(s) :</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume based</source>
+        <translation>Par volume</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Par volume av. temps</translation>
     </message>
     <message>
         <source>W.C.</source>
         <translation>N.V.</translation>
     </message>
     <message>
+        <source>WALL</source>
+        <translation>MUR</translation>
+    </message>
+    <message>
         <source>WARNING</source>
         <translation>AVERTISSEMENT</translation>
     </message>
     <message>
+        <source>WINDOW</source>
+        <translation>FENÊTRE</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>LF</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquences PV</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>Paramètres PV</translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>Modèle LF</translation>
+    </message>
+    <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>SM</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>SM+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>En attente de la réponse de %1 utilisateur(s)..</translation>
+    </message>
+    <message>
+        <source>Wal</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Wal.1</source>
+        <translation>Mur.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Mur.2</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Mur</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Pourcentage de mur</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de mur</translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Surface de mur</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>ID du mur</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Méthode de mur</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Nom du mur</translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Par surface de mur</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Par surface de mur av. temps</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Types de mur &amp; méthodes, y compris l'inventaire mural</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7398,7 +15329,11 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut d'avertissement</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
     </message>
     <message>
         <source>Warning! (Can't save yet)</source>
@@ -7414,7 +15349,35 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets/poussière/taches</translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plan. hebdo.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planning hebdomadaire</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -7422,27 +15385,91 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du planning hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Planification hebdomadaire</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planning hebdomadaire et fréquences</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'affichage de la planification hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Semaines/an</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine économique'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine qualité'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux dessins CAO.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux indicateurs.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données des niveaux.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données du modèle.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux mises en page des rapports.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux réglages du système.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès à la planification du travail.</translation>
     </message>
     <message>
         <source>Which levels should be avalible, while creating elements?</source>
         <translation>Quels niveaux doivent être disponibles lors de la création d'éléments ?</translation>
     </message>
     <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Période(s) concernée(s) par l'instruction :</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Texte affiché comme en-tête sur le dessin av. motifs</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles données de temps inclure dans le temps calculé du modèle de base</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Type(s) de travail concerné(s) par l'instruction :</translation>
     </message>
     <message>
         <source>While connecting a new object to object details...</source>
         <translation>Lors de la liaison d'un nouvel objet aux détails d'objet...</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation>Mot entier</translation>
     </message>
     <message>
         <source>Wi&amp;ndow</source>
@@ -7453,28 +15480,44 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>Large (propriétés visibles sur l'écran de dessin)</translation>
     </message>
     <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (mm)</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenSurf.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenPér.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenêtre</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Pourcentage de fenêtre</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Lavage des fenêtres</translation>
+    </message>
+    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de fenêtre</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -7490,11 +15533,63 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et paramètres du nettoyage des fenêtres</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Types d'éléments de fenêtre &amp; méthodes</translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>ID de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Méthode de fenêtre</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Nom de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Authentification Windows</translation>
     </message>
     <message>
         <source>Windows Metafile (WMF)</source>
         <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Données relatives aux fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows amount</source>
+        <translation>Nombre de fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Surface des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Périmètre des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Travail de fréquence sur les fenêtres</translation>
+    </message>
+    <message>
+        <source>With/Without Time</source>
+        <translation>Avec/sans temps</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Plan de travail</translation>
     </message>
     <message>
         <source>Work Planning:</source>
@@ -7505,36 +15600,124 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>Plans de travail</translation>
     </message>
     <message>
+        <source>Work Type</source>
+        <translation>Type de travail</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Planification du travail</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Cadence de travail</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique du travail</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>Work&amp;plans</source>
         <translation>&amp;Plans de travail</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Trav.moy.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>De travail</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Temps de travail</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Surface de travail</translation>
     </message>
     <message>
         <source>Working area, #</source>
         <translation>Surface de travail, #</translation>
     </message>
     <message>
+        <source>Working area, m²</source>
+        <translation>Surface de travail, m²</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Mois de travail par an</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Semaines de travail par an</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de travail</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de travail X</translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Rattachements aux plans de travail</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Infos du plan de travail</translation>
     </message>
     <message>
         <source>Workplan related costs</source>
         <translation>Coûts liés au plan de travail</translation>
     </message>
     <message>
+        <source>Workplan(s)</source>
+        <translation>Plan(s) de travail</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Plans de travail</translation>
+    </message>
+    <message>
         <source>Workplans Start and end time</source>
         <translation>Temps de début et de fin des plans de travail</translation>
     </message>
     <message>
+        <source>Workplans recalculated.</source>
+        <translation>Plans de travail recalculés.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Cadence de travail</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Cadence de travail </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Cadence de travail et % suppl. pers.</translation>
+    </message>
+    <message>
         <source>Workstate</source>
-        <translation>État de travail</translation>
+        <translation>État du travail</translation>
     </message>
     <message>
         <source>Workstate Overrules Info</source>
@@ -7546,19 +15729,27 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du filtre de type de travail</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Types de travail et coûts</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Types de travail/coûts</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées X</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur X (cm)</translation>
     </message>
     <message>
         <source>XML-file, placed in directory with access from all users of Kalvora</source>
@@ -7566,23 +15757,43 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
+    </message>
+    <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux d'entrée Xon/Xoff</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux de sortie Xon/Xoff</translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées Y</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur Y (cm)</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/heure</translation>
     </message>
     <message>
         <source>Year</source>
@@ -7593,8 +15804,12 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
         <translation>Annuel</translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
@@ -7609,6 +15824,16 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
 when you are in edit mode!</source>
         <translation>Vous ne pouvez pas exécuter cette opération&#13;
 en mode édition !</translation>
+    </message>
+    <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Vous n'avez pas l'autorisation de changer de base de données.
+&#13;Veuillez contacter votre administrateur de bases de données.
+&#13;
+&#13;L'application va se fermer !</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>
@@ -7635,20 +15860,46 @@ Voulez-vous définir ces liaisons maintenant ?</translation>
         <translation>Vous n'avez pas les droits d'accès pour modifier les données de niveau.</translation>
     </message>
     <message>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Vous avez choisi des options spéciales !&#13;
+Voulez-vous vraiment que ces unités liées au dessin (surface ou périmètre) soient reprises du modèle de base ?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de valider et corriger les codes de programme.&#13;
+Tous les modèles de base avec un code de programme "erroné" (trop élevé)&#13;
+seront modifiés vers un code valide et ne pourront PAS être rétablis.&#13;
+&#13;
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Vous avez choisi de valider et de corriger les codes de programme.&#13;
+Toutes les pièces dont le code de programme est "faux" (trop élevé)&#13;
+recevront donc un code valide, sans retour possible à l'original.&#13;
+&#13;
+Voulez-vous tout de même continuer ?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez sélectionné trop de propriétés.</translation>
     </message>
     <message>
         <source>You have the latest released version of the program installed!</source>
         <translation>Vous avez installé la dernière version publiée du programme !</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Vous devez redémarrer le programme pour que la mise à jour prenne effet.</translation>
     </message>
     <message>
         <source>You must be on the "properties" tabsheet to perform this action !</source>
@@ -7657,76 +15908,182 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir ''Afficher tout'' avant&#13;
+de modifier des tâches ou des méthodes</translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>ZVRNotifyer, xxxxxx</source>
         <translation>ZVRNotifyer, xxxxxx</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Code postal, ville</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom sur &amp;tout</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom sur la sélectio&amp;n</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom-% doit être compris entre 1 et 5000 %</translation>
     </message>
     <message>
         <source>Zooming</source>
         <translation>Zoom</translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Type de plan actif]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Actif]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Tous]</translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Toute valeur]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Modifié]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Supprimé]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Dessin modifié]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Saisissez ici le texte à rechercher]</translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groupe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groupe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Masqué]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inactif]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic gauche] pour afficher le fichier dans l'explorateur.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Clic gauche] pour afficher le fichier dans l'explorateur.&#13;
+[Clic droit] pour ouvrir le fichier.</translation>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verrouillé]</translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Nouveau]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aucun]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non disponible]</translation>
+    </message>
+    <message>
+        <source>[Not used]</source>
+        <translation>[Non utilisé]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Données propres de l'objet]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1 : %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Type de période]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Type de plan]</translation>
     </message>
     <message>
         <source>[Plantype %1]</source>
@@ -7734,39 +16091,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lecture]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Utilisés récemment]</translation>
+    </message>
+    <message>
+        <source>[Reviewed]</source>
+        <translation>[Révisé]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Certains]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-2]</translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Méthode standard]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Superviseur]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Équipe]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtre non attribué]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non attribué]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inconnu]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Déverrouillé]</translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Inutilisé1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Inutilisé2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Inutilisé3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Inutilisé4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Inutilisé5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Inutilisé6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Inutilisé7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Inutilisé8]</translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Utiliser les en-têtes propres au client</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -8146,7 +16563,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9938,43 +18355,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>et afficher</translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>modèle de base</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>calculée pendant ...</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>plafond</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>modifié en</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>coûts</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>coûts par m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>jours/période</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>jours/an</translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation>département</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>type de sol</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>profil de fréquence</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>a un plan de travail avec IDX</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>h</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>type de pièce hygiénique</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventaire</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>min:sec</source>
@@ -9982,31 +18455,115 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m²/hour</source>
+        <translation>m²/heure</translation>
+    </message>
+    <message>
+        <source>m²/hour:</source>
+        <translation>m²/heure :</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>dont</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>extérieur</translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>page(s)</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>périodes/an</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>personne</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritaire</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>profil de qualité</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>référence mise à -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>groupe de pièces</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>profil de service</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>temps suppl.</translation>
     </message>
     <message>
         <source>text</source>
         <translation>texte</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>sans facteur</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>murs</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>fenêtres</translation>
+    </message>
+    <message>
+        <source>with factor</source>
+        <translation>avec facteur</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>plan de travail</translation>
     </message>
 </context>
 </TS>

@@ -4,32 +4,136 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Tar bort:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Beräknar om:   %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Totalt: %1</translation>
+    </message>
+    <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-beroende(*)]</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerade objekt</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (oberoende av plantyp)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-drivrutin hittades ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen ritplatta ansluten ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-drivrutin hittades ...</translation>
+    </message>
+    <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 poster valda]</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markerat en bakgrundsgrafikfil. &#13;
+&#13;
+Är du säker på att du vill ta bort den här grafikfilen från bakgrunden?</translation>
+    </message>
+    <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inkluderad]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ej inkl.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" är ingen plantyp för den här kunden: ange en plantyp från 0 till 4 som kunden använder.</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"Inget arbete"-dagar</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsskillnad mellan möbleringsnivåer.</translation>
+    </message>
+    <message>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Tryck på Ja för att fortsätta uppdatera rapporter, eller på Ja till alla för att ignorera alla fel</translation>
+    </message>
+    <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
     </message>
     <message>
         <source>%1    Estimated time: %2    Remaining time: %3</source>
         <translation>%1    Beräknad tid: %2    Återstående tid: %3</translation>
     </message>
     <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Beräknad total tid:  %3</translation>
+    </message>
+    <message>
         <source>%1  (%2 x %3 mm)</source>
         <translation>%1  (%2 x %3 mm)</translation>
     </message>
     <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  avdelningar</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbetsplaner</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/s)</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
+    </message>
+    <message>
         <source>%1 Free text part(s) were found and deleted.</source>
         <translation>%1 fritextdel(ar) hittades och togs bort.</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktiva användare hittades och behandlades.</translation>
     </message>
     <message>
         <source>%1 Note part(s) were found and deleted.</source>
@@ -52,6 +156,10 @@
         <translation>%1 byte mottagna av %2</translation>
     </message>
     <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdelning(ar) rättade</translation>
+    </message>
+    <message>
         <source>%1 hours per week&#13;
 (System Options)</source>
         <translation>%1 timmar per vecka&#13;
@@ -62,16 +170,44 @@
         <translation>%1 nivå(er) behöll sitt index: det används redan i deras lista.</translation>
     </message>
     <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per timme</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/timme</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 av %2</translation>
     </message>
     <message>
+        <source>%1, Period %2</source>
+        <translation>%1, period %2</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/timme</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (oförändrad)</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summor %3 %4</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är inte ett giltigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är okänt</translation>
     </message>
     <message>
         <source>%1: Date&#13;
@@ -103,11 +239,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till  ...</translation>
     </message>
     <message>
         <source>&amp;All</source>
@@ -219,7 +355,7 @@
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slå på/av valda lager</translation>
     </message>
     <message>
         <source>&amp;Endcalculation ...</source>
@@ -255,7 +391,7 @@
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ram på/av</translation>
     </message>
     <message>
         <source>&amp;French</source>
@@ -334,6 +470,10 @@
         <translation>&amp;Minuter</translation>
     </message>
     <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Nästa rum</translation>
+    </message>
+    <message>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
     </message>
@@ -358,8 +498,12 @@
         <translation>&amp;Utomhusuppgifter</translation>
     </message>
     <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringsläge</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
-        <translation>Klistra &amp;in</translation>
+        <translation>K&amp;listra in</translation>
     </message>
     <message>
         <source>&amp;Period Definitions ...</source>
@@ -372,6 +516,10 @@
     <message>
         <source>&amp;Portuguese</source>
         <translation>&amp;Portugisiska</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Föregående rum</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -418,6 +566,14 @@
         <translation>&amp;Rapportgenerator ...</translation>
     </message>
     <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Åter&amp;ställ kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Åter&amp;ställ fixpunkt</translation>
+    </message>
+    <message>
         <source>&amp;Resultfields ...</source>
         <translation>&amp;Resultatfält ...</translation>
     </message>
@@ -436,6 +592,10 @@
     <message>
         <source>&amp;Room Groups ...</source>
         <translation>&amp;Rumsgrupper ...</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rum&amp;sinfo</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -458,12 +618,28 @@
         <translation>&amp;Serviceprofiler ...</translation>
     </message>
     <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sätt kal&amp;ibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sätt f&amp;ixpunkt</translation>
+    </message>
+    <message>
         <source>&amp;Several Rounds</source>
         <translation>&amp;Flera rundor</translation>
     </message>
     <message>
         <source>&amp;Sheets</source>
         <translation>&amp;Blad</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starta</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Dra &amp;ifrån yta</translation>
     </message>
     <message>
         <source>&amp;Supplementary Tasks</source>
@@ -491,7 +667,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>Å&amp;ngra</translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;User Administration ...</source>
@@ -518,6 +694,10 @@
         <translation>&amp;Ja</translation>
     </message>
     <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomläge</translation>
+    </message>
+    <message>
         <source>'%1' is not a valid date and time</source>
         <translation>'%1' är inte ett giltigt datum och tid</translation>
     </message>
@@ -535,27 +715,111 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Städtid /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Maskin /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Övrigt arbete, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Övrigt arbete, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Övrigt arbete, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Utomhusarbete /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Fönsterputs /</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valda element</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valda element</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(I förekommande fall)  Specifika arbetsplaner/avdelningar</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 1 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 2 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Ursprungligen baserad på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Några)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anteckna, sök, kontrollera &amp; rätta)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 månad</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vecka</translation>
     </message>
     <message>
         <source>2 times a year</source>
@@ -563,7 +827,7 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 veckor</translation>
     </message>
     <message>
         <source>3 times a year</source>
@@ -571,11 +835,11 @@
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veckor</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 times a year</source>
@@ -583,11 +847,11 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veckor</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>6 times a year</source>
@@ -595,11 +859,19 @@
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardanvändare &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
@@ -607,7 +879,7 @@
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen koppling &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
@@ -615,11 +887,23 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Finns inte &gt;&gt;</translation>
+        <translation>&lt;&lt; Ingen finns &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Bläddra efter fler ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbetsyta  /  arbetstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Det finns redan en databas med samma namn, prova ett annat namn.</translation>
     </message>
     <message>
         <source>A new version of Kalvora is available: %1&#13;
@@ -630,8 +914,22 @@ Do you want to download it now?</source>
 Vill du ladda ned den nu?</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En viss %1 är vald som filter på de visade rutnätsdata.&#13;
+Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLA</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLA PERIODER (1-3) - Tilldela markerade frekv. till "Alla perioder"</translation>
+    </message>
+    <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -639,7 +937,19 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Beh.nivåer</translation>
     </message>
     <message>
         <source>Accept only one drawn "room" per registration.</source>
@@ -647,7 +957,27 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptansintervall</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Godkänd</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkänd utan inspektion</translation>
+    </message>
+    <message>
+        <source>Access Level</source>
+        <translation>Behörighetsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition av behörighetsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Behörighetsinfo:</translation>
     </message>
     <message>
         <source>Access level information for current user:</source>
@@ -658,12 +988,60 @@ Vill du ladda ned den nu?</translation>
         <translation>Behörighetsnivå:</translation>
     </message>
     <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Åtkomst till onlineuppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utfört</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utfört - inga kolliderande id:n hittades.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 är kvalitetsprofilen
+för låg för hygiennivån hos den valda hygieniska rumstypen.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 passar den valda hygieniska rumstypen
+bättre ihop med en annan kvalitetsprofil.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Åtgärd......</translation>
+    </message>
+    <message>
         <source>Activated</source>
         <translation>Aktiverad</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Aktiv yta</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Aktiva rum</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktivt slutdatum</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Aktiv nivå</translation>
     </message>
     <message>
         <source>Active period</source>
@@ -672,6 +1050,102 @@ Vill du ladda ned den nu?</translation>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation>Beräkning med faktiska dagar/veckor/månader</translation>
+    </message>
+    <message>
+        <source>Actual period</source>
+        <translation>Aktuell period</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuell period, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuell period, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuell period, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuell period, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuell period, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuell period, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuell period, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuell period, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuell period, programkod</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuell period, program, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuell period, program, namn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuell period, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuell period, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuell period, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuell period, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuell period, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuell period, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuell period, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuell period, trimmetod 2, namn</translation>
     </message>
     <message>
         <source>Add</source>
@@ -687,7 +1161,7 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add Note Line To Selected</source>
@@ -695,7 +1169,7 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till riskpunkter</translation>
     </message>
     <message>
         <source>Add branch</source>
@@ -712,6 +1186,10 @@ Vill du ladda ned den nu?</translation>
     <message>
         <source>Add building</source>
         <translation>Lägg till byggnad</translation>
+    </message>
+    <message>
+        <source>Add changes to the database.</source>
+        <translation>Lägg till ändringarna i databasen.</translation>
     </message>
     <message>
         <source>Add country</source>
@@ -747,11 +1225,11 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metod</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metoder för flera valda objekt</translation>
     </message>
     <message>
         <source>Add note</source>
@@ -759,7 +1237,7 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till objekt</translation>
     </message>
     <message>
         <source>Add region</source>
@@ -779,11 +1257,15 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till rum</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Ytterligare info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilläggskrav</translation>
     </message>
     <message>
         <source>Additional Requirements</source>
@@ -798,6 +1280,10 @@ Vill du ladda ned den nu?</translation>
         <translation>Administrationsverktyg</translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
         <source>Adresses</source>
         <translation>Adresser</translation>
     </message>
@@ -807,43 +1293,123 @@ Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerat</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>All</source>
         <translation>Alla</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alla </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alla (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildfil (*.jpg);;JPEG-bildfil (*.jpeg);;Bitmappar (*.bmp);;Ikoner (*.ico);;Utökade metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tillgängliga</translation>
+    </message>
+    <message>
+        <source>All Periods</source>
+        <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Allt tilldelat arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Allt tillgängligt arbete</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alla snitt</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alla data går förlorade, är du säker på att du vill ta bort?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>All levels?</source>
+        <translation>Alla nivåer?</translation>
     </message>
     <message>
         <source>All periods</source>
         <translation>Alla perioder</translation>
     </message>
     <message>
+        <source>All plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alla valda kunder</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alla valda nivåer</translation>
+    </message>
+    <message>
         <source>All types</source>
         <translation>Alla typer</translation>
     </message>
     <message>
+        <source>All worktypes</source>
+        <translation>Alla arbetstyper</translation>
+    </message>
+    <message>
         <source>Allocated: %1   Free:%2</source>
         <translation>Allokerat: %1   Ledigt:%2</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt. program %1</source>
@@ -862,32 +1428,128 @@ Vill du ladda ned den nu?</translation>
         <translation>Alt. programkoder (P3: xxx) ...</translation>
     </message>
     <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, period %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa program, period 3</translation>
     </message>
     <message>
         <source>Alternate SQL User-DB Name</source>
         <translation>Alternativt namn på SQL-användardatabas</translation>
     </message>
     <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkod, period %1</translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt namn</translation>
+    </message>
+    <message>
+        <source>Alternative level names</source>
+        <translation>Alternativa nivånamn</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Avrunda alltid nedåt</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Avrunda alltid nedåt (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Avrunda alltid uppåt</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Antal dagar</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Antal som används</translation>
     </message>
     <message>
         <source>Amount:</source>
         <translation>Antal:</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+&#13;%1
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod vid anslutning till datakällan med meddelandet:
+&#13;Det finns inget datagränssnitt för denna anslutningstyp.
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Ett fel uppstod när databasen skulle öppnas:
+&#13;
+&#13;%1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Nu är det tid för den sista bekräftelsen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Tillämpa korrigering på följande information</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Tillämpar ändringar ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Är du säker på att inställningarna för "Kalvora"s huvudfönster ska återställas?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Är du säker på att ALLA fönsterinställningar ska raderas ur registret?</translation>
     </message>
     <message>
         <source>Are you sure that you want do search (and expand) on ALL customers?</source>
@@ -898,32 +1560,64 @@ Vill du ladda ned den nu?</translation>
         <translation>Är du säker på att du vill fälla ut ALLA kunder?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Är du säker på att du vill byta arbetsplanens plantyp&#13;
+från plantyp %1 till %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade frekvenser&#13;
+till alla andra frekvensprofiler?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kopiera markerade tidsdata&#13;
+till alla andra tidskolumner?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade&#13;
+frekvenser och återställa dem till värdet 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort alla markerade&#13;
+tids- och/eller kostnadsfält och återställa dem till värdet 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?&#13;
+De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Är du säker på att du vill ta bort grafiken som är markerad på fliken Ritning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Är du säker på att du vill ta bort texterna från de valda objekten?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Är du säker på att du vill ta bort den här periodprofilen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this adress?</source>
         <translation>Är du säker på att du vill ta bort denna adress?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Är du säker på att du vill ta bort den här kalendern?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this contact?</source>
@@ -935,49 +1629,49 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här golvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera den här gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här elementet för inventarier?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera den här metoden?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Är du säker på att du vill ta bort detta objekt&#13;
+        <translation>Är du säker på att du vill ta bort det här objektet&#13;
 och dess anslutna element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här utomhuselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här tilläggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här odefinierade elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Är du säker på att du vill radera den här användaren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här väggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här fönsterelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to load other user's option settings?</source>
@@ -987,7 +1681,7 @@ och dess anslutna element?</translation>
         <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
         <translation>Är du säker på att du vill flytta detta objekt&#13;
-och dess anslutna element?</translation>
+och dess kopplade element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to print this screen?</source>
@@ -1006,6 +1700,14 @@ och dess anslutna element?</translation>
         <translation>Är du säker på att du vill återställa alla alternativ till standard?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Är du säker på att du vill återställa det visade årets arbetsdagar till kalenderdagarna?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Är du säker på att du vill återställa textankaret på de valda objekten?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to reset workstate for all customer related levels?</source>
         <translation>Är du säker på att du vill återställa arbetsstatus för alla kundrelaterade nivåer?</translation>
     </message>
@@ -1020,39 +1722,84 @@ och dess anslutna element?</translation>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill skapa rumsritningar &#13;
+från DXF-lagret:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill läsa in den valda filen igen?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda objekt?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Yta</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Yta (%1)</translation>
+    </message>
+    <message>
+        <source>Area Planning</source>
+        <translation>Planering av yta</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planering av yta / tilldelning av arbete</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolumner för yta och tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserad</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserade beräkningsdata, min/m²</translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Ytbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>Area brutto</source>
+        <translation>Yta brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Detaljer om yta</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Yta netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Yta totalt</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa yta</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta+</translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Yta/enkel beräkn.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Ytbaserad datarepresentation.</translation>
     </message>
     <message>
         <source>Area-based time data</source>
@@ -1060,23 +1807,99 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta/omkrets</translation>
+    </message>
+    <message>
+        <source>Area/Prod.</source>
+        <translation>Yta/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Yta/prod./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Yta/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Yta/produkt.(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Yta/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Yta/arb./snitt</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Yta/arbets</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Yta/arbets(snitt/dag)</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Yta:</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Ytbaserad faktor</translation>
     </message>
     <message>
         <source>Arrow cursor</source>
         <translation>Pilmarkör</translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Fråga vid ogiltig koppling</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tilld. bas</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tilld. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tilldela</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela hygienisk rumstyp:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela rumsgrupp:</translation>
+    </message>
+    <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tilldela valda arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Tilldela symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tilldela till gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tilldela till gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tilldela arbete</translation>
     </message>
     <message>
         <source>Assign basismodel:</source>
@@ -1087,52 +1910,172 @@ from DXF layer:</source>
         <translation>Tilldela avdelning:</translation>
     </message>
     <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tilldela flera symboler...</translation>
+    </message>
+    <message>
         <source>Assign quality profile:</source>
         <translation>Tilldela kvalitetsprofil:</translation>
     </message>
     <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tilldela valda 'rum' till den aktiva arbetsplanen.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tilldela det valda rutnätet till de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela den valda symbolen till ett rum</translation>
     </message>
     <message>
         <source>Assign serviceprofile:</source>
         <translation>Tilldela serviceprofil:</translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tilldela till alla objekt-/arbetstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tilldela arbete</translation>
+    </message>
+    <message>
         <source>Assign workplan:</source>
         <translation>Tilldela arbetsplan:</translation>
     </message>
     <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tilldelat / planerat arbete</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tilldelade byggnadsvåningar:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tilldelade byggnader:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tilldelade kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tilldelade rums totala yta:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tilldelade rums totala omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tilldelade rums totala höjd:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tilldelade rums totala volym:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tilldelade rums totala väggyta:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tilldelat totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tilldelat med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tilldelat arbete</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelade arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tilldelat:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tilldelar</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).&#13;
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tilldelning</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelningsfel!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnamn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Högst %1 poster kan markeras.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autentisering:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa automatiskt</translation>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Autosumma</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Hittade autoincrement-index</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic Log-in</source>
@@ -1153,12 +2096,24 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
 (Kom ihåg att aktivera!)</translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Godkänn automatiskt överskrivning av en tidigare skriven fil  -  Varning ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll automatiskt i kravets standardvärde när inspektionen av rummet är klar.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Skapa automatiskt ett namn för den valda periodprofilen.</translation>
     </message>
     <message>
         <source>Automatic log-in activated...</source>
         <translation>Automatisk inloggning aktiverad...</translation>
+    </message>
+    <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Lägg automatiskt PDF i kundens dokumentmapp om den finns. Annars i databasmappen.</translation>
     </message>
     <message>
         <source>Automatic suggest an door no. on creation.</source>
@@ -1185,6 +2140,10 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Hämta automatiskt 'standardmetoderna'.</translation>
     </message>
     <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Välj automatiskt det nya rummet efter ritning</translation>
+    </message>
+    <message>
         <source>Automation</source>
         <translation>Automatisering</translation>
     </message>
@@ -1197,12 +2156,36 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Automatisering, övrigt</translation>
     </message>
     <message>
-        <source>Average daily costs</source>
+        <source>Available</source>
+        <translation>Finns</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Genomsn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Snittberäkning</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Genomsnittliga dagliga kostnader</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
         <translation>Genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Genomsnittliga dagliga kostnader</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
         <translation>Genomsn. daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Genomsnittlig daglig produktionsyta</translation>
     </message>
     <message>
         <source>Average daily time</source>
@@ -1213,20 +2196,60 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Genomsnittlig daglig tid/kostnad</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Genomsnittlig daglig arbetsyta</translation>
+    </message>
+    <message>
         <source>Average daily working area, #</source>
         <translation>Genomsnittlig daglig arbetsyta, #</translation>
+    </message>
+    <message>
+        <source>Average daily working area, m²</source>
+        <translation>Genomsnittlig daglig arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/timme</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
     </message>
     <message>
         <source>Avg. daily time</source>
         <translation>Genomsn. daglig tid</translation>
     </message>
     <message>
+        <source>Avg. production</source>
+        <translation>Genomsn. produktion</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Inväntar resultat</translation>
+    </message>
+    <message>
         <source>Axis, Grids and Guidelines</source>
         <translation>Axlar, rutnät och stödlinjer</translation>
     </message>
     <message>
+        <source>Back color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsfärg</translation>
     </message>
     <message>
         <source>Backup amounts</source>
@@ -1241,8 +2264,12 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Säkerhetskopior</translation>
     </message>
     <message>
+        <source>Basic round</source>
+        <translation>Grundrunda</translation>
+    </message>
+    <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Basis &amp;Models</source>
@@ -1250,7 +2277,11 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basmodell(er)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -1261,32 +2292,72 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Basuppsättning</translation>
     </message>
     <message>
+        <source>Basis Set conn.</source>
+        <translation>Koppl. basuppsättning</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basuppsättningar</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basmodell</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basarbete</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Bas-/skiftarbete</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Bas:</translation>
+    </message>
+    <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basmodellens ytbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil för basmodeller:</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basmodellens objektbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basmodellens enkla datavisning.</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodeller omräknade.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighet</translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Eftersom kunden har en eller flera låsta nivåer körs slutberäkningen flera gånger för att få ett exakt resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakom</translation>
     </message>
     <message>
         <source>Beta</source>
@@ -1294,23 +2365,31 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapp</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmappsbilden är ogiltig</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.+</translation>
     </message>
     <message>
         <source>Blending (fade):</source>
@@ -1321,8 +2400,34 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Toningsfunktion</translation>
     </message>
     <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fet enkel</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både bas- och trimarbete</translation>
+    </message>
+    <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Fönsterparametrarna används både i basmodellen&#13;
+och i basmodellen för fönsterputs.&#13;
+&#13;
+Observera att denna parameter påverkar båda beräkningarna.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Nederkant</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -1330,39 +2435,107 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst fram</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation>Byggnad</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Byggnadsvåningar</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Byggnads-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Byggnadsnamn</translation>
     </message>
     <message>
         <source>Building Part</source>
         <translation>Byggnadsdel</translation>
     </message>
     <message>
+        <source>Building floor shifts</source>
+        <translation>Våningsbyten</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Våningsbyten (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Byggnadens våningar</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
         <source>Building number</source>
         <translation>Byggnadsnummer</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Byggnadsdel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Byggnadsbyten</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Byggnadsbyten (+ retur)</translation>
     </message>
     <message>
         <source>Buildings</source>
         <translation>Byggnader</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Byggnader, våningar och rum</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men avstängt på nivån!</translation>
+    </message>
+    <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapp</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knapp %1</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knappar</translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Hoppa över kontrollen av program som körs</translation>
     </message>
     <message>
         <source>CAD - Axis, Grids and Guidelines.....</source>
         <translation>CAD - axlar, rutnät och stödlinjer.....</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - rubriker för rutnätstyper</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-ritning</translation>
     </message>
     <message>
         <source>CAD Drawing:</source>
@@ -1370,7 +2543,7 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar</translation>
     </message>
     <message>
         <source>CAD Options.........</source>
@@ -1382,27 +2555,119 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Beräknings- och ritningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beräknar ackumulerade parametrar...</translation>
     </message>
     <message>
         <source>Calculate Accumulated Sums...</source>
         <translation>Beräknar ackumulerade summor...</translation>
     </message>
     <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beräknar ackumulerade summor... %1/%2</translation>
+    </message>
+    <message>
         <source>Calculate Areas On / Off (Professional / Draft)</source>
         <translation>Beräkna ytor på/av (professionell / utkast)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Beräkna skala</translation>
+    </message>
+    <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beräkna alla element (inventarier, vägg osv.) som ytbaserade element (större yta = mer tid)</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beräkna följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beräkna längd: Sätt 1:a punkten ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beräkna längd: Sätt nästa punkt ...</translation>
     </message>
     <message>
         <source>Calculate level when changed and saved.</source>
         <translation>Beräkna nivå när den ändrats och sparats.</translation>
     </message>
     <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 2:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beräkna objektet efter yta</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beräkna objekt som ytbaserad tid</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beräkning - övrigt</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beräkning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Beräkningsdata</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beräkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beräkning av gemensam yta sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningsalternativ</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdagar</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendrar</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 2:a punkten ... (på digitizern)</translation>
     </message>
     <message>
         <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
@@ -1410,15 +2675,23 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte infoga bladreferens!</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cancelled</source>
+        <translation>Avbruten</translation>
+    </message>
+    <message>
         <source>Cancelx</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan inte säkerhetskopiera databasen till %1: %2</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -1429,12 +2702,36 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Det går inte att öppna filen "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read %1</source>
+        <translation>Kan inte läsa %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan inte skriva %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan inte skrivas. %1</translation>
     </message>
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: PÅ</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Tak.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Tak.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1442,19 +2739,47 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Takuppsättning</translation>
+    </message>
+    <message>
+        <source>Ceiling id</source>
+        <translation>Tak-id</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Takmetod</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Taknamn</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Taktyper &amp; metoder, inklusive takbaserade inventarier</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plats ligger utanför bladet: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra färg(er) a&amp;utomatiskt</translation>
     </message>
     <message>
         <source>Change Connection Info</source>
@@ -1466,11 +2791,31 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Ändra ISO-koder</translation>
     </message>
     <message>
         <source>Change Pass&amp;word</source>
         <translation>Byt lösen&amp;ord</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Byt plantypskoppling (var försiktig)</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flytta flikarna till...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Ändra flikarnas stil till...</translation>
     </message>
     <message>
         <source>Change Time &amp;Format</source>
@@ -1497,16 +2842,32 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Byt användardatabas (server)  (aktuell: %1)</translation>
     </message>
     <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Ändra arbetstyp (för valda objekt)</translation>
+    </message>
+    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra arbetstyp (för valda metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
+    </message>
+    <message>
+        <source>Change customer database location</source>
+        <translation>Ändra plats för kunddatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ändringsmapp:</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra teckensnitt</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Ändra teckensnitt...</translation>
     </message>
     <message>
         <source>Change format</source>
@@ -1514,23 +2875,53 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätta felaktiga programkoder?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Ändra namn</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Ändra objektrelationer</translation>
     </message>
     <message>
         <source>Change or Create a New Customerdatabase</source>
         <translation>Byt eller skapa en ny kunddatabas</translation>
     </message>
     <message>
+        <source>Change show mode</source>
+        <translation>Ändra visningsläge</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Ändra textinfo på rum som inte omfattas&#13;
+av ett "specifikt" urval nedan.</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
         <translation>Ändra användarindexet</translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Byt kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt tidsformat (kan ändras i användarinställningarna)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Byt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt till ID</translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Ändra plats för användardatabasen</translation>
     </message>
     <message>
         <source>Change value</source>
@@ -1538,35 +2929,83 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra...</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Gjorda ändringar</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Ändringar som påverkar totalberäkningen har gjorts.&#13;
+Beräkna om kunden?</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ändring av ritningens yta/ytor ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändring av ritningskvalitet ...</translation>
+    </message>
+    <message>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Ändring av info påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Tecken</translation>
     </message>
     <message>
         <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
         <translation>Kontrollera HKEY_CLASSES_ROOT efter SQLOLEDB-enumeratorer</translation>
     </message>
     <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollera unika index</translation>
+    </message>
+    <message>
         <source>Check for updates</source>
         <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollera/rätta "unika index" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerar</translation>
     </message>
     <message>
         <source>Checking data...</source>
         <translation>Kontrollerar data...</translation>
     </message>
     <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerar unika index</translation>
+    </message>
+    <message>
         <source>Checking website for updates.  Please wait...</source>
         <translation>Söker efter uppdateringar på webbplatsen.  Vänta...</translation>
     </message>
     <message>
+        <source>Checkmark(s)</source>
+        <translation>Bock(ar)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bock(ar) som krävs för acceptans.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bockar</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1574,27 +3013,79 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
     </message>
     <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkretsbaserad</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkretsbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Städdagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Städdagar, period 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Städdagar, period 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Städdagar, period 3</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Städning</translation>
     </message>
     <message>
+        <source>Cleaning Areal</source>
+        <translation>Städyta</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Städrunda</translation>
     </message>
     <message>
         <source>Cleaning days</source>
         <translation>Städdagar</translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Städteknisk tilläggsprocent</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Städning, teknisk, maskin</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1614,15 +3105,31 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla markerade</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Rensa sökresultat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Stäng Kalvora</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Stäng fönstret</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng den valda digitizerprofilen</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Stängt</translation>
     </message>
     <message>
         <source>Cmin</source>
@@ -1634,11 +3141,19 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Col width</source>
+        <translation>Kolumnbredd</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolumnbredd...</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -1646,19 +3161,51 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Färgtilldelning (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg på/av</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Färgskala - från vald till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Färgskala - från översta till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Färgskala - från översta till vald post</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Färgskala - från översta via vald (referenspunkt) till nedersta posten</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Antal kolumner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolumner...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolumn(er)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn(er):</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1666,19 +3213,47 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaavgränsade filer (*.csv);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/länk</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar/anteckning</translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarsfält</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; anteckningar</translation>
+    </message>
+    <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer och anteckningar</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beräkning av gemensam yta</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Gemensam yta beräknas på:</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1697,16 +3272,72 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Ansluten</translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Kopplade nivåer:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Koppling</translation>
+    </message>
+    <message>
+        <source>Connection properties</source>
+        <translation>Anslutningsegenskaper</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Anslutning:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Kopplingar</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Kopplingar mellan basmodellens metoder och golv.</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsult</translation>
+    </message>
+    <message>
         <source>Contact</source>
         <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktuppgifter</translation>
     </message>
     <message>
         <source>Contact Types</source>
         <translation>Kontakttyper</translation>
     </message>
     <message>
+        <source>Contact names</source>
+        <translation>Kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakta din produktsupport och starta om programmet.</translation>
+    </message>
+    <message>
         <source>Contact-tab visible?</source>
         <translation>Flik för kontakter synlig?</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsät&amp;t ritning</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Konvertera från fil</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1717,12 +3348,28 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Kopiera (och skriv över) dörrnummer</translation>
     </message>
     <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiera - Markerad text i PDF-läsaren kan kopieras till urklipp.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiera ritning till nivå</translation>
+    </message>
+    <message>
         <source>Copy Methods From PlanType %1</source>
         <translation>Kopiera metoder från plantyp %1</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopiera objektdetaljer från en annan basmodell</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera objektdetaljer från denna basmodell</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiera objektdetaljer från arbetsplan</translation>
     </message>
     <message>
         <source>Copy PlanTypes</source>
@@ -1730,7 +3377,11 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera den valda basmodellens objektdetaljer till alla valda basmodeller (i denna vy).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiera den valda arbetsplanens objektdetaljer till alla valda arbetsplaner (i den här vyn).</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
@@ -1738,19 +3389,31 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera allt</translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Kopiera följande information</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopiera info till följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopiera plantypsinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade frekvenser till alla andra frekvenskolumner</translation>
     </message>
     <message>
         <source>Copy selected levels id to (door)number</source>
@@ -1758,39 +3421,93 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade tidsdata till alla andra tidskolumner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till frekvenskolumn</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markerade till tidskolumn %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation>Kopierar</translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierar databasen, det kan ta flera minuter.</translation>
+    </message>
+    <message>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Kopiering av plantypsdata påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Kopierar... (tryck Esc för att avbryta)</translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Rätta info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Rätta serviceinfo vid korrigering</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kostnad per timme för aktuell kunds "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella avdelningens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella arbetsplanens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/timme</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
@@ -1877,6 +3594,10 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
         <translation>Kostnad/år</translation>
     </message>
     <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kostnader fördelade på perioder, objekt- och arbetstyp</translation>
+    </message>
+    <message>
         <source>Could not connect to web-server, while attempting to look for updates.&#13;
 Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
         <translation>Kunde inte ansluta till webbservern vid sökning efter uppdateringar.&#13;
@@ -1915,6 +3636,14 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
         <translation>Skapa</translation>
     </message>
     <message>
+        <source>Create a new database</source>
+        <translation>Skapa en ny databas</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Skapa mapp</translation>
+    </message>
+    <message>
         <source>Create new Adress</source>
         <translation>Skapa ny adress</translation>
     </message>
@@ -1927,8 +3656,20 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
         <translation>Skapa nytt objekt</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Skapa nytt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum med ritning från det aktiva DXF-lagret med "slutna polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Skapa ny nivå</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Skapad:</translation>
     </message>
     <message>
         <source>Created: %1</source>
@@ -1936,7 +3677,11 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Skapar en ny mapp</translation>
     </message>
     <message>
         <source>Creating customer record from default data...</source>
@@ -1952,11 +3697,15 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <translation>Klipp &amp;ut</translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -1964,7 +3713,7 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande</translation>
     </message>
     <message>
         <source>Current DB:</source>
@@ -1976,7 +3725,7 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande yta</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
@@ -1987,16 +3736,32 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
         <translation>Aktuell anslutning till digitizer:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dagens datum</translation>
+    </message>
+    <message>
         <source>Current location:</source>
         <translation>Aktuell plats:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt objekt</translation>
+    </message>
+    <message>
+        <source>Current selected customer</source>
+        <translation>Aktuell vald kund</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Aktuell vald nivå</translation>
     </message>
     <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell uppsättning:</translation>
+    </message>
+    <message>
+        <source>Current status</source>
+        <translation>Aktuell status</translation>
     </message>
     <message>
         <source>Current userdatabase information:</source>
@@ -2005,6 +3770,10 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     <message>
         <source>Customer</source>
         <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundbunden</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
@@ -2020,19 +3789,37 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnamn</translation>
     </message>
     <message>
         <source>Customer Options</source>
-        <translation>Kundalternativ</translation>
+        <translation>Kundinställningar</translation>
     </message>
     <message>
         <source>Customer Part</source>
         <translation>Kunddel</translation>
     </message>
     <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mapp.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
+[Högerklick] Välj mappen för kundens dokument.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundsökning</translation>
+    </message>
+    <message>
         <source>Customer are missing needed connections</source>
         <translation>Kunden saknar nödvändiga kopplingar</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kunddatabasens informationsfil finns inte!</translation>
     </message>
     <message>
         <source>Customer database:
@@ -2041,8 +3828,28 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
 %1</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Kundgrupp</translation>
+    </message>
+    <message>
         <source>Customer number</source>
         <translation>Kundnummer</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kunddel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundrelaterad</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundspecifika ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundspecifika kontaktnamn</translation>
     </message>
     <message>
         <source>Customer related costs</source>
@@ -2051,6 +3858,28 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     <message>
         <source>Customers</source>
         <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mapp för kundens bilder/foton.&#13;
+&#13;
+[Vänsterklick] Öppna mappen för att se filerna i den.&#13;
+[Högerklick] Välj mappen för kundens bilder/foton.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Det gick inte att kopiera en fil, försök igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -2073,12 +3902,28 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
         <translation>BORTTAGNING</translation>
     </message>
     <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>BORTTAGNING AV BAKGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>BORTTAGNING AV GRAFIK FÖR DET MARKERADE I HUVUDTRÄDET</translation>
+    </message>
+    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-ritning (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dansk lång datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort datum</translation>
     </message>
     <message>
         <source>Darken selected levels while grid is on.</source>
@@ -2086,7 +3931,65 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databitar</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
+    </message>
+    <message>
+        <source>Data connection</source>
+        <translation>Dataanslutning</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataanslutning - välj en kunddatabas...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataanslutning - välj en server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+&#13;#s#
+&#13;
+&#13;kommer från en äldre version av Kalvora.
+&#13;Data uppdateras till den version som krävs.
+&#13;
+&#13;För att undvika fel ska du se till att du har en säkerhetskopia av dessa data.
+&#13;Fortsätt inte förrän du är säker !!
+&#13;
+&#13;Kalvora försöker också skapa en säkerhetskopia,
+&#13;Säkerhetskopian placeras i
+&#13;#d#
+&#13;
+&#13;MEN ANVÄND INTE DENNA SOM ENDA SÄKERHETSKOPIA !!
+&#13;Brinlow frånsäger sig allt ansvar för dataförlust
+&#13;till följd av uppdateringen. Du gör detta på eget ansvar!
+&#13;
+&#13;SE DÄRFÖR TILL ATT DU HAR EN EGEN SÄKERHETSKOPIA INNAN DU FORTSÄTTER !!</translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beräknas som m²-baserade data.</translation>
     </message>
     <message>
         <source>Data is moved to another customer or another relation.&#13;
@@ -2105,6 +4008,10 @@ Ta bort originaldata efteråt.&#13;
 &#13;
 Är du säker på att du vill flytta dessa data&#13;
 och deras anslutna element?</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasdatum</translation>
     </message>
     <message>
         <source>Database Object Information</source>
@@ -2132,11 +4039,31 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Databasreparationsverktyg</translation>
+        <translation>Verktyg för databasreparation</translation>
+    </message>
+    <message>
+        <source>Database management</source>
+        <translation>Databashantering</translation>
     </message>
     <message>
         <source>Database options</source>
         <translation>Databasalternativ</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Databas:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andra servrar kan inte tas bort.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datum-id  (t.ex. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date mask</source>
@@ -2144,7 +4071,7 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Day(s)</source>
@@ -2152,11 +4079,31 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagar</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dagar per år</translation>
+    </message>
+    <message>
+        <source>Days per. year</source>
+        <translation>Dagar per år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation>Decimaler</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2172,31 +4119,75 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över standardteckensnitt</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvärde</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbock(ar):</translation>
+    </message>
+    <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbetstyper</translation>
+    </message>
+    <message>
+        <source>Default room texts</source>
+        <translation>Standardtexter för rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förvalt värde:</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtilldelning av arbete</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>Defaults for this page</source>
+        <translation>Standardvärden för denna sida</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Standardvärden för alla sidor</translation>
+    </message>
+    <message>
+        <source>Defined On Workplan</source>
+        <translation>Definierat i arbetsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
     <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Radera %1 i %2 mapp(ar)?</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Ta bort (Del)</translation>
+    </message>
+    <message>
         <source>Delete ALL drawing data on selected room(s)</source>
         <translation>Ta bort ALLA ritningsdata i valda rum</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Radera ALLA hittade filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Radera alla fönsterinställningar (placering m.m.)</translation>
     </message>
     <message>
         <source>Delete Drawing</source>
@@ -2205,6 +4196,10 @@ och deras anslutna element?</translation>
     <message>
         <source>Delete Last Point</source>
         <translation>Ta bort sista punkten</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Ta bort sektion</translation>
     </message>
     <message>
         <source>Delete Selected</source>
@@ -2223,6 +4218,10 @@ och deras anslutna element?</translation>
         <translation>Ta bort kommentarsinformation</translation>
     </message>
     <message>
+        <source>Delete connection to picture.</source>
+        <translation>Ta bort kopplingen till bilden.</translation>
+    </message>
+    <message>
         <source>Delete current selected Adress</source>
         <translation>Ta bort den markerade adressen</translation>
     </message>
@@ -2235,8 +4234,16 @@ och deras anslutna element?</translation>
         <translation>Ta bort det markerade objektet</translation>
     </message>
     <message>
+        <source>Delete database(es)</source>
+        <translation>Ta bort databas(er)</translation>
+    </message>
+    <message>
         <source>Delete free text information</source>
         <translation>Ta bort fritextinformation</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Ta bort ogiltiga kopplingar</translation>
     </message>
     <message>
         <source>Delete last point</source>
@@ -2247,12 +4254,28 @@ och deras anslutna element?</translation>
         <translation>Ta bort linjer från valda rum</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Radera vald fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Ta bort blad</translation>
+    </message>
+    <message>
         <source>Delete specific free drawing text line from selected</source>
         <translation>Ta bort viss fri ritningstextrad från valda</translation>
     </message>
     <message>
         <source>Delete text from selected room(s)</source>
         <translation>Ta bort text från valda rum</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Radera användare</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderad</translation>
     </message>
     <message>
         <source>Deletes the selected levels drawing data,&#13;
@@ -2265,36 +4288,192 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Tar bort</translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Borttagning av markerad grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
         <translation>Ta bort objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort markerade</translation>
     </message>
     <message>
         <source>Dep.</source>
         <translation>Avd.</translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Avd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Avdelning</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Avdelning %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Avdelning A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Avdelning A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Avdelning A, namn</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Avdelning B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Avdelning B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Avdelning B, namn</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Avdelning C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Avdelning C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Avdelning C, namn</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Avdelning D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Avdelning D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Avdelning D, namn</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Avdelning E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Avdelning E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Avdelning E, namn</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Avdelning F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Avdelning F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Avdelning F, namn</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Avdelning G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Avdelning G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Avdelning G, namn</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Avdelning H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Avdelning H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Avdelning H, namn</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Avdelning I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Avdelning I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Avdelning I, namn</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Avdelning J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Avdelning J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Avdelning J, namn</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av avdelning</translation>
     </message>
     <message>
         <source>Department Type Name Settings</source>
         <translation>Inställningar för avdelningstypnamn</translation>
     </message>
     <message>
+        <source>Department adding</source>
+        <translation>Tillägg av avdelning</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Avdelningskoppling</translation>
+    </message>
+    <message>
         <source>Department data</source>
         <translation>Avdelningsdata</translation>
     </message>
     <message>
+        <source>Department factor</source>
+        <translation>Avdelningsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Avdelningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Avdelningsprocent</translation>
+    </message>
+    <message>
         <source>Department related costs</source>
         <translation>Avdelningsrelaterade kostnader</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Avdelning, typ %1</translation>
     </message>
     <message>
         <source>Departments</source>
@@ -2302,23 +4481,39 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelningar, typ %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivningen är lika med programkoden</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivning:</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beskrivningar............</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detaljreg.</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markerade]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alternativ</translation>
     </message>
     <message>
         <source>Deve&amp;loper</source>
@@ -2326,7 +4521,35 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för utvecklare</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Observera skillnad !!
+Den valda hygieniska rumstypen skiljer sig från basmodellens inställning.
+
+Dubbelklicka för att hämta inställningarna från basmodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Frekvensen skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Programmet skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     </message>
     <message>
         <source>Digiti&amp;zer Active / ON</source>
@@ -2341,20 +4564,36 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Digitizerinställningar</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tilldelning av digitizerknappar</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens namn (dubbelklicka för att välja en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizer-inställningar</translation>
+        <translation>Digitizerinställningar</translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Mått (yta osv.)</translation>
     </message>
     <message>
         <source>Directory</source>
         <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen finns redan!</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Inaktivera</translation>
     </message>
     <message>
         <source>Disabled, no syncronization</source>
@@ -2370,7 +4609,11 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Display the room texts (On/Off)</source>
@@ -2393,16 +4636,60 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Division med noll</translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopiera INTE till låsta nivåer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Beräkna INTE om låsta nivåer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hämta INTE på låsta nivåer!</translation>
+    </message>
+    <message>
         <source>Do not automatically connect any methods.</source>
         <translation>Koppla inte automatiskt några metoder.</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör ingenting</translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Utför std. trimarbete</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vill du tillämpa ändringarna på de markerade rummen?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vill du tilldela symboler till alla markerade rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vill du ändra %1 markerade objekt till: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Vill du läsa in inställningarna för korta och långa frekvens-&#13;
+beskrivningar från dina standardinställningar?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vill du räkna om ytan/ytorna för de markerade objekten?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vill du återställa lösenordet för den valda användaren?
+&#13;Lösenordet blir %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vill du starta åtgärden 'Sök inaktiva användare'?</translation>
     </message>
     <message>
         <source>Do&amp;wnload ...</source>
@@ -2410,7 +4697,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Docka</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Docka bredvid huvudträdet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Docka till vänster om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Docka till höger om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Docka igen</translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ta inte med metoder</translation>
     </message>
     <message>
         <source>Don't recalulate</source>
@@ -2418,19 +4725,23 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör inte urval</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte kategoriinformation.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte ändringarna.</translation>
     </message>
     <message>
         <source>Don't save object</source>
         <translation>Spara inte objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Spara inte information om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show any warning</source>
@@ -2441,12 +4752,24 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Visa inte detta meddelande igen.</translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Använd ingen trimberäkning för kunden</translation>
+    </message>
+    <message>
         <source>Done...</source>
         <translation>Klart...</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dörrnr</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dubbel linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbletter hittades i NIR-riskpunktsdata i inspektionen - de tas bort före import!</translation>
     </message>
     <message>
         <source>Download</source>
@@ -2474,7 +4797,15 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Rita &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Ri&amp;ta väggar</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -2482,7 +4813,7 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsverktyg</translation>
     </message>
     <message>
         <source>Drawing format</source>
@@ -2490,15 +4821,31 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsnamn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsegenskaper</translation>
+    </message>
+    <message>
+        <source>Drawing related text</source>
+        <translation>Text till ritningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Ritning(ar) finns</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning/teckenförklaring</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Ritningar</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Ritad</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -2506,11 +4853,11 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2521,8 +4868,12 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Exportera till E&amp;xcel ...</translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL! - Kolumnen används redan!</translation>
     </message>
     <message>
         <source>EXPAND ALL</source>
@@ -2549,32 +4900,108 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Redigera rutnät</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Redigera instruktioner</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Redigera periodprofil </translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Redigera sektion</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera blad</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Redigera rutnät</translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetod</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera blad</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Redigera...</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom sträng</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivera</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera möjligheten att ändra "Inmatningstyp"</translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Aktivera komprimering för mindre filer (tidskrävande)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera provtagning vid inspektion av ett utrymme med detta tilläggskrav.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivering</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Endcalculation</source>
+        <translation>Slutberäkning</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberäkning   (%1  %2)  [aktiv plantyp]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Slutberäkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp,&#13;
+men den är avaktiverad.&#13;
+&#13;
+Klicka för att aktivera faktorn igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp.&#13;
+Klicka för att avaktivera faktorn.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Avslutad</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lång datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort datum</translation>
     </message>
     <message>
         <source>Enhanced Metafile (EMF)</source>
@@ -2582,11 +5009,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv söktext här...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Error accessing data set</source>
+        <translation>Fel vid åtkomst till datamängden</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fel vid tilldelning av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fel vid beräkning av avdelningens tider</translation>
     </message>
     <message>
         <source>Error changing Alternate SQL User-DB Name!</source>
@@ -2597,16 +5040,40 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Felfärg, allmänna fel i in-/utdata</translation>
     </message>
     <message>
+        <source>Error completing job</source>
+        <translation>Fel när jobbet skulle slutföras</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fel när mappen skulle skapas!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid borttagning av alla listor</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sökning efter schema för stickprovsnivåer</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation>Fel vid import.</translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fel i programinfo!!!!</translation>
+    </message>
+    <message>
+        <source>Error in calculated length</source>
+        <translation>Fel i beräknad längd</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fel i skala</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fel i sektion</translation>
     </message>
     <message>
         <source>Error in size selection</source>
@@ -2614,15 +5081,35 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Felinfo...</translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fel vid inläsning av data, med meddelandet:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation>Fel vid inläsning av listan!</translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fel vid läsning av ritningen med meddelandet:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fel vid omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fel vid omberäkning av arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Error saving times</source>
+        <translation>Fel när tider skulle sparas</translation>
     </message>
     <message>
         <source>Error translating the code!</source>
@@ -2633,12 +5120,50 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Fel vid ångring!</translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fel vid uppdatering av summor för yta</translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fel vid uppdatering av rapporten %1
+&#13;Felmeddelande: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fel vid uppdatering av systemrapporterna!
+&#13;
+&#13;%1</translation>
+    </message>
+    <message>
         <source>Error!</source>
         <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!!!</translation>
+    </message>
+    <message>
+        <source>Errors Found</source>
+        <translation>Hittade fel</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Hittade och rättade fel</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Jämn</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jämn planering, alla</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jämn planering, valda</translation>
     </message>
     <message>
         <source>Every 14th day</source>
@@ -2661,16 +5186,20 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Var 4:e period</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uteslut arbetsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Expires at:</source>
@@ -2682,15 +5211,15 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export Database Options...</source>
@@ -2714,7 +5243,11 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera...</translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat exporterat som CSV</translation>
     </message>
     <message>
         <source>Expose</source>
@@ -2722,7 +5255,7 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externa ritningar</translation>
     </message>
     <message>
         <source>External drawings ...</source>
@@ -2730,11 +5263,15 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
     </message>
     <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>FAILED !!!</source>
@@ -2753,8 +5290,52 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>FTE: Heltidsekvivalent</translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor för beräknade takobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor för beräknade golvobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor för beräknade objekt i inventarier.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor för beräknade utomhusobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor för beräknad tilläggstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor för beräknade väggobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor för beräknade fönsterobjekt.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformation</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2778,11 +5359,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falskt</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fot</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Fältet '%1' hittades inte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
     </message>
     <message>
         <source>File Version: %1</source>
@@ -2791,6 +5388,22 @@ even thou you are not on the drawing tabsheet.</source>
     <message>
         <source>Filename</source>
         <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstorlek:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Find &amp;All</source>
@@ -2802,11 +5415,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>Hitta 'lata användare'</translation>
+        <translation>Sök 'inaktiva användare'</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Sök kund...</translation>
     </message>
     <message>
         <source>Find F&amp;irst</source>
         <translation>Sök &amp;första</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Sök inaktiva användare...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Sök rum som hör till den markerade sektionen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Sök nästa</translation>
     </message>
     <message>
         <source>Find Pr&amp;evious</source>
@@ -2817,52 +5446,168 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Sök fil</translation>
     </message>
     <message>
+        <source>Finish</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
         <source>Fix "Unique ID" Problems On Customer</source>
         <translation>Rätta problem med "Unikt ID" på kund</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpunkt: Sätt 1:a punkten ... (på skärmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpunkt: Sätt 2:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Platta knappar</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt bakgrunds- och förgrundsfärgerna</translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Gol</translation>
+    </message>
+    <message>
+        <source>Flo.1</source>
+        <translation>Golv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Golv.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med noll (flyttal)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Golv</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Golv och golvmetod</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
-        <translation>Våningsgrupp</translation>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor ID</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Våningens namn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Våningens namn</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Våningsdel</translation>
+        <translation>Golvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvuppsättning</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Golvtyp(er)</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvbunden</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvkoppling</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Golvfaktor</translation>
+    </message>
+    <message>
+        <source>Floor group</source>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor id</source>
+        <translation>Golv-id</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Golvinfo</translation>
     </message>
     <message>
         <source>Floor info-tab visible?</source>
         <translation>Flik för golvinfo synlig?</translation>
     </message>
     <message>
+        <source>Floor method</source>
+        <translation>Golvmetod</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Golvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Golvnamn</translation>
+    </message>
+    <message>
         <source>Floor number</source>
         <translation>Våningsnummer</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Golvdel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Golvtyp (oberoende av plantyp)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Golvtyps-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Golvtypsnamn</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Golvtyper</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Golvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -2873,28 +5618,40 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Våningar</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Golvtypens relation till rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flödeskontroll</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Mapplänk</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns INTE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns och är OK</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Mappnamn</translation>
     </message>
     <message>
         <source>Folder path</source>
@@ -2902,11 +5659,23 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Ändra teckenstorlek (planeringssummor)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Teckenfärg</translation>
     </message>
     <message>
         <source>Fonts</source>
         <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Teckensnitt.....</translation>
     </message>
     <message>
         <source>For Period(s)</source>
@@ -2917,16 +5686,36 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Till exempel om en ritning tas bort och rummet tas bort efteråt.</translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>För period(er)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet måste startas om för att ändringen ska gälla</translation>
+    </message>
+    <message>
         <source>Force Changing "Unique ID" on Selected Levels</source>
         <translation>Tvinga ändring av "Unikt ID" på valda nivåer</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Found: %1 &#13;
@@ -2938,27 +5727,55 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramfärg</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramstil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramtjocklek</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rambredd</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Ram...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritext</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Fritext</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Lediga arbetsplansuppgifter.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledigt:</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq&amp;uency Table</source>
@@ -2966,19 +5783,51 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kod-faktor</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
     </message>
     <message>
         <source>Frequency &amp;Table ...</source>
         <translation>Frekvens&amp;tabell ...</translation>
     </message>
     <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodellkoppling</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilkopplingar</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
@@ -2997,36 +5846,172 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Frekvenstabell</translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frekvens för tak, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frekvens för tak, namn</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frekvens för golv, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frekvens för golv, namn</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frekvens för inventarier, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frekvens för inventarier, namn</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frekvens för utomhus, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frekvens för utomhus, namn</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensuppdelning</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler för arbetsplanens lokalt definierade objekt/metoder</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frekvens för tilläggstid, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frekvens för tilläggstid, namn</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frekvenstexter</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frekvens för väggar, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frekvens för väggar, namn</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frekvens för fönster, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frekvens för fönster, namn</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Från basmodell:</translation>
+    </message>
+    <message>
+        <source>From Workplan:</source>
+        <translation>Från arbetsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Från aktuell position</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Från frekvens:</translation>
     </message>
     <message>
         <source>From other user</source>
         <translation>Från annan användare</translation>
     </message>
     <message>
+        <source>From plantype</source>
+        <translation>Från plantyp</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Från början</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/timme</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Full - 9</translation>
+    </message>
+    <message>
         <source>Full Collaps</source>
         <translation>Fäll ihop allt</translation>
     </message>
     <message>
+        <source>Full access - Editable</source>
+        <translation>Full åtkomst - kan redigeras</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullt möblerad</translation>
     </message>
     <message>
         <source>Function call</source>
         <translation>Funktionsanrop</translation>
     </message>
     <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Möblering</translation>
+    </message>
+    <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Omöblerad</translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Möbleringsnivå (oberoende av plantyp)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid per möbleringsnivå</translation>
     </message>
     <message>
         <source>Furnish levels</source>
@@ -3034,23 +6019,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Framtida</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gästtyp %1</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>General Options.........</source>
@@ -3058,15 +6047,39 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>General options</source>
-        <translation>Allmänna alternativ</translation>
+        <translation>Allmänna inställningar</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta en standardprofil för digitizer</translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Hämta standardtexter</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hämta de standarddefinierade texterna.</translation>
     </message>
     <message>
         <source>Getting Started (&amp;Quick Guide) ...</source>
         <translation>Kom igång (snabb&amp;guide) ...</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ändring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå till en mapp</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -3078,11 +6091,27 @@ even thou you are not on the drawing tabsheet.</source>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaper</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rutnätstyp</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsstorlek %1</translation>
     </message>
     <message>
         <source>Grids</source>
@@ -3093,39 +6122,86 @@ even thou you are not on the drawing tabsheet.</source>
         <translation>Rutnät</translation>
     </message>
     <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupp A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupp B</translation>
+    </message>
+    <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera/markera inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gäst %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
         <translation>T:M:&amp;S</translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handskakning</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Maskinvara (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Maskinvara (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flera aktiva inspektioner kopplade.&#13;
+Om detta är en kopia av originaldatabasen, välj "Nej" för att behålla inspektionsfilerna...&#13;
+&#13;
+Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Header text</source>
@@ -3133,11 +6209,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrikteckensnitt</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd (mm)</translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Höjdbaserad</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Höjdbaserad m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3145,7 +6233,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hjälp   </translation>
+        <translation>Hjälp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -3153,7 +6241,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpindex</translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Dold inspektion</translation>
     </message>
     <message>
         <source>Hide Deleted Levels</source>
@@ -3164,12 +6256,20 @@ Should active inspection files be deleted?</source>
         <translation>Dölj tid</translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Dölj undertypsinfo vid utskrift av planritning</translation>
+    </message>
+    <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Hint and information line</source>
         <translation>Tips- och informationsrad</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Helgdagar</translation>
     </message>
     <message>
         <source>Home&amp;page ...</source>
@@ -3177,7 +6277,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontell</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -3188,8 +6288,52 @@ Should active inspection files be deleted?</source>
         <translation>Timmar per vecka</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hur många nivåer som ska vara synliga</translation>
+    </message>
+    <message>
         <source>Hrs - Hours</source>
         <translation>Tim - timmar</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiennivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienisk rumstyp(er)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygieniska rumstyper</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygienisk rumstyps-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -3200,32 +6344,108 @@ Should active inspection files be deleted?</source>
         <translation>I&amp;naktivera / aktivera nivå</translation>
     </message>
     <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Av säkerhetsskäl frågar jag igen. Alla data går förlorade, är du säker på att du vill ta bort?</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:t finns redan!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsnivå</translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTARIER</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>ISO Codes...</source>
         <translation>ISO-koder...</translation>
     </message>
     <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-texter</translation>
+    </message>
+    <message>
         <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kod(er) finns</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
         <translation>ISO-koder</translation>
     </message>
     <message>
         <source>ISO-code</source>
         <translation>ISO-kod</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kod %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifiering</translation>
     </message>
     <message>
         <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
@@ -3236,12 +6456,20 @@ Should active inspection files be deleted?</source>
         <translation>Inte alla ok !</translation>
     </message>
     <message>
+        <source>Image Folder Link</source>
+        <translation>Mapplänk för bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bild(er) finns</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Påverkanstyp</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -3249,35 +6477,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera basmodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import Database Options...</source>
         <translation>Importera databasalternativ...</translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importera Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importera Paradox-data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemteckensnitt</translation>
     </message>
     <message>
         <source>Import System Options...</source>
@@ -3285,15 +6521,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemmönster</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets rumstexter</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets sektionslayouter</translation>
     </message>
     <message>
         <source>Import User Options...</source>
@@ -3301,7 +6537,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera arbetsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import database options</source>
@@ -3309,35 +6545,107 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata?</translation>
     </message>
     <message>
         <source>Import system options</source>
         <translation>Importera systemalternativ</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Importera systemblad...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importera...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerar rader från %1</translation>
+    </message>
+    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenheter</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orenhet %1</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Framför</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive Area</source>
+        <translation>Inaktiv yta</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inaktiva rum</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktiv nivå</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tum</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Ta med 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Ta med alla metoder</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Ta med ytbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med ytbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Ta med metoder (vid skapande)</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Ta med objektbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Ta med objektbaserade tidsdata i beräkningen av basmodellens totala tid.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bara med rumsgrupper, rum och rumsdelar i resultatet.</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Ta med enkla tidsbaserade data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Ta med enkla tidsbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Ta med trimbaserade data i beräkningen av basmodellens totala tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Ta med trimbaserade tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbetsplan</translation>
     </message>
     <message>
         <source>Inconsistency Error !</source>
@@ -3352,12 +6660,20 @@ Should active inspection files be deleted?</source>
         <translation>Felaktigt objekthuvud.</translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Öka/minska med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Öka/minska med 10</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/nummer</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3366,6 +6682,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Info:</source>
         <translation>Info:</translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering av infolistor</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3380,12 +6700,16 @@ Should active inspection files be deleted?</source>
         <translation>Information:</translation>
     </message>
     <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiera</translation>
     </message>
     <message>
         <source>Initials</source>
@@ -3405,11 +6729,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningsintervall</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningstyp</translation>
+    </message>
+    <message>
+        <source>Input a destination</source>
+        <translation>Ange ett mål</translation>
+    </message>
+    <message>
+        <source>Input a direct path for a database</source>
+        <translation>Ange en direkt sökväg till en databas</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Ange ny beräknad längd i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Ange ny skala</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Ange sökväg</translation>
     </message>
     <message>
         <source>Input the alternate SQL User-DB name:</source>
@@ -3417,19 +6761,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmatningstyp</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Infoga kolumn</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Infoga länk</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga resultatfält</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Infoga rad</translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Ange namnet på servern där Microsoft SQL Server finns.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -3437,27 +6797,95 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler för infogning</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation>Infogar... (tryck Esc för att avbryta)</translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.städ.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektera</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
+    </message>
+    <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultat</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion städning</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (städning)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uppladdad</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektörs-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektörsnamn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektör(er)</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspektörer</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instruktion</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruktionslista</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner finns</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -3465,11 +6893,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Gränssnitt</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Internt id =</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3481,7 +6925,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig typomvandling av klass</translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ogiltig koppling</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3492,12 +6940,32 @@ Should active inspection files be deleted?</source>
         <translation>Ogiltig flyttalsoperation</translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ogiltigt namn på en databas, prova ett annat namn.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Id för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Metod för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Namn på inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Objekt för inventarier, metoder, frekvensmodeller och frekvenser.</translation>
     </message>
     <message>
         <source>Invert Selection (&amp;Only Rooms)</source>
@@ -3505,11 +6973,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd sökning (motsatsen till sökkriterierna)</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringar</translation>
+    </message>
+    <message>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadress</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/timme</translation>
     </message>
     <message>
         <source>Issued at:</source>
@@ -3518,7 +7002,28 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.&#13;
+Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobbplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gemensamt pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gemensam pgm.kod</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Gemensam programkod</translation>
     </message>
     <message>
         <source>Kalvora %1</source>
@@ -3527,6 +7032,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Kalvora - Policy Editor</source>
         <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - inloggning på SQL Server</translation>
     </message>
     <message>
         <source>Kalvora Policy Editor</source>
@@ -3541,8 +7050,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nyckeltal:</translation>
     </message>
     <message>
+        <source>Key Planning Setup</source>
+        <translation>Inställning av nyckelplanering</translation>
+    </message>
+    <message>
         <source>Key info</source>
         <translation>Nyckelinfo</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nyckelplanering, alla</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nyckelplanering, valda</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>LOGIN !!!</source>
@@ -3557,8 +7082,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Språk</translation>
     </message>
     <message>
+        <source>Large panes</source>
+        <translation>Stora rutor</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Stora fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senast online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senast ändrad:</translation>
+    </message>
+    <message>
         <source>Last changed: %1</source>
         <translation>Senast ändrad: %1</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Senast kända start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Last search:	%1 days ago</source>
@@ -3578,35 +7127,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager&amp;färg ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagrets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Ledar-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledarnamn</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Vänster knapp</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenförklaring</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
     </message>
     <message>
         <source>Length Error !</source>
         <translation>Längdfel !</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Längd: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
     </message>
     <message>
         <source>Level &amp;Graphics Properties</source>
@@ -3638,7 +7219,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånamn</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Nivåtyp</translation>
     </message>
     <message>
         <source>Level and tab options</source>
@@ -3649,6 +7234,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nivådata</translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Nivåfaktor</translation>
+    </message>
+    <message>
         <source>Level graphics part size must be between 1 and 50.000 cm</source>
         <translation>Storleken på en del av nivågrafiken måste vara mellan 1 och 50 000 cm</translation>
     </message>
@@ -3657,12 +7246,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nivåinformation</translation>
     </message>
     <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsumma med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
+    </message>
+    <message>
         <source>LevelType:</source>
         <translation>Nivåtyp:</translation>
     </message>
     <message>
+        <source>Levels recalculated.</source>
+        <translation>Nivåer omberäknade.</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Lätt</translation>
+    </message>
+    <message>
+        <source>Light - 1</source>
+        <translation>Lätt - 1</translation>
     </message>
     <message>
         <source>Light inventory, light floor</source>
@@ -3677,8 +7286,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Lätta inventarier, grundligt golv</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limegrön</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begränsad åtkomst - kan läsas</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkreferenser</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3687,6 +7308,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Läs in från fil...</translation>
     </message>
     <message>
         <source>Load option from other user...</source>
@@ -3698,15 +7323,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad snabbsökprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad vyprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in söklista</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -3737,32 +7362,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Inläsning klar...</translation>
     </message>
     <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Läser in användarens frekvenstexter...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Läser in:</translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Lokalt definierad</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
     </message>
     <message>
         <source>Location</source>
         <translation>Plats</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Platser (kunder)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås upp byte av autentiseringstyp</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alla kostnader till aktuellt värde (uppdatera inte automatiskt)</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås upp grafik</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
     </message>
     <message>
         <source>Login to ZVR Cloud</source>
         <translation>Logga in på ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Inloggning:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Långt id</translation>
     </message>
     <message>
         <source>Look for updates every</source>
@@ -3771,6 +7436,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Look for updates without asking first.</source>
         <translation>Sök efter uppdateringar utan att fråga först.</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>Nere till vänster</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nere till höger</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3802,15 +7475,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Skapa PDF (utskrivbar dokumentfil) av ritningar</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Gör en kopia av filen och lägg den i kundens databasmapp.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
     </message>
     <message>
         <source>Make rooms transparent (on/off)&#13;
@@ -3819,28 +7500,72 @@ This function is especially useful while working with levelgraphics.</source>
 Denna funktion är särskilt användbar när du arbetar med nivågrafik.</translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierar filerna i #s# till #d# och uppdaterar den valda databasen...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuell inmatning</translation>
+    </message>
+    <message>
         <source>Manually Selecting Customerdatabase...</source>
         <translation>Välj kunddatabas manuellt...</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigera filnamnet manuellt innan PDF-filen skapas</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt inmatade tidsdata för en eller flera möbleringsnivåer.</translation>
+    </message>
+    <message>
+        <source>Manually select a user database</source>
+        <translation>Välj en användardatabas manuellt</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markera som resultatfält...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rödbrun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Matcha gemener/versaler</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Measure length (Ruler)</source>
@@ -3848,7 +7573,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måttenhet:</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -3859,6 +7584,10 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Minnesanvändning</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
         <source>Message</source>
         <translation>Meddelande</translation>
     </message>
@@ -3867,8 +7596,12 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>&amp;Metoder</translation>
     </message>
     <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metod</translation>
     </message>
     <message>
         <source>Method and placement of syncronization data</source>
@@ -3879,8 +7612,52 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Metoder</translation>
     </message>
     <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, storstädning</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, period %1</translation>
+    </message>
+    <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metriskt enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotum</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Engelska mil</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusendels tum)</translation>
     </message>
     <message>
         <source>Min - Minutes</source>
@@ -3888,59 +7665,103 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min/max</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (bokstäver eller siffror)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum till maximum (procent eller värden)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Minutes</source>
         <translation>Minuter</translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Autoincrement-index saknas (reparerat)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Autoincrement-index saknas (kan inte ändras)</translation>
+    </message>
+    <message>
         <source>Missing Customer</source>
         <translation>Kund saknas</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapportritning saknas</translation>
     </message>
     <message>
         <source>Missing file</source>
         <translation>Fil saknas</translation>
     </message>
     <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Mobilephone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Model Data:</source>
         <translation>Modelldata:</translation>
     </message>
     <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
         <source>Modify</source>
         <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Ändra - Filen kan ändras i program som kan skriva PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mån</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
     </message>
     <message>
         <source>Monthly</source>
         <translation>Månadsvis</translation>
     </message>
     <message>
+        <source>Months/year</source>
+        <translation>Månader/år</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda hygieniska rumstypen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda NIR-profilen.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än en basmodell är vald som mottagare av den valda rumsgruppen.</translation>
     </message>
     <message>
         <source>More than one room are selected as reciever of the dragged basismodel.</source>
@@ -3964,11 +7785,11 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen över</translation>
     </message>
     <message>
         <source>Move D&amp;XF Graphics</source>
@@ -3976,7 +7797,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move To &amp;Back</source>
@@ -3988,19 +7809,19 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta bakom ritningen</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta framför ritningen</translation>
     </message>
     <message>
         <source>Move selected graphics behind other graphics</source>
@@ -4012,7 +7833,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Moving (copying) room(s) etc.</source>
@@ -4024,35 +7845,71 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flerval</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
         <translation>N&amp;ej till alla</translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beräkn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygienprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler och rumsstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation>NIR-föroreningar</translation>
+        <translation>NIR-orenheter</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-orenhet</translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primär profil</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundär)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiär)</translation>
     </message>
     <message>
         <source>NIR Profiles</source>
@@ -4060,7 +7917,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-riskpunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
@@ -4068,7 +7925,35 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-rumsstatusinformation</translation>
+    </message>
+    <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundär profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiär profil</translation>
+    </message>
+    <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>INTE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>INTE %1 - %2</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>INTE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4076,15 +7961,31 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på rapport</translation>
+    </message>
+    <message>
+        <source>Name/Short</source>
+        <translation>Namn/kort</translation>
     </message>
     <message>
         <source>Name:</source>
         <translation>Namn:</translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
         <source>Narrow</source>
         <translation>Smal</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marinblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -4092,11 +7993,23 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya data importerade</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny databas</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt teckensnitt</translation>
+    </message>
+    <message>
+        <source>New Period profile</source>
+        <translation>Ny periodprofil</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -4108,11 +8021,31 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny yta</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nya beräknade längden måste vara mellan 10 och 10000 cm.</translation>
+    </message>
+    <message>
+        <source>New start</source>
+        <translation>Ny start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Uppgifter om ny användare</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Nästa %1</translation>
     </message>
     <message>
         <source>Next group</source>
@@ -4121,6 +8054,10 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     <message>
         <source>Next level</source>
         <translation>Nästa nivå</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nästa nivå    [SHIFT+] Tidigare valt objekt på nästa nivå  (%1)</translation>
     </message>
     <message>
         <source>Next search:	%1</source>
@@ -4143,8 +8080,40 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Nästa synliga element</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 namn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 namn</translation>
+    </message>
+    <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
+    </message>
+    <message>
+        <source>No Group</source>
+        <translation>Ingen grupp</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kod(er)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Inga bilder</translation>
     </message>
     <message>
         <source>No acces to %1</source>
@@ -4167,8 +8136,20 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Ingen anslutning...</translation>
     </message>
     <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen ritning(ar)</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Ingen ram</translation>
+    </message>
+    <message>
+        <source>No impact</source>
+        <translation>Ingen påverkan</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
     </message>
     <message>
         <source>No inventory, light floor</source>
@@ -4183,8 +8164,16 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Inga inventarier, grundligt golv</translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Inga inaktiva användare hittades</translation>
+    </message>
+    <message>
         <source>No new program-update available!</source>
         <translation>Ingen ny programuppdatering finns!</translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Ingen plantyp</translation>
     </message>
     <message>
         <source>No recalculation</source>
@@ -4192,7 +8181,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga rum kunde skapas: välj i trädet den nivå som rummen ska ligga under.</translation>
     </message>
     <message>
         <source>No valid usersetting-file.</source>
@@ -4215,12 +8204,60 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Antal osynliga linjer</translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Antal fönster</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ospecifik textinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ogrupperade rum</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
     <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metod</translation>
     </message>
     <message>
         <source>Normal floor</source>
@@ -4228,11 +8265,71 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt möblerad</translation>
     </message>
     <message>
         <source>Normal inventory</source>
         <translation>Normala inventarier</translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normal metod 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metod 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normala rutor</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normala fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lång datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort datum</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Finns inte</translation>
+    </message>
+    <message>
+        <source>Not Inspected</source>
+        <translation>Ej inspekterad</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Ej påbörjad</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ej påbörjad, avbruten</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Inte en cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Alla kommandon kunde inte utföras.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -4240,11 +8337,23 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte standardteckensnitt!</translation>
+    </message>
+    <message>
+        <source>Not drawn</source>
+        <translation>Inte ritad</translation>
     </message>
     <message>
         <source>Not implemented!</source>
         <translation>Inte implementerat!</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Finns inte</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Inte avrundat</translation>
     </message>
     <message>
         <source>Not shown</source>
@@ -4263,12 +8372,20 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Alternativ för anteckningar &amp; logg</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Anteckningsfält</translation>
+    </message>
+    <message>
         <source>Notes</source>
         <translation>Anteckningar</translation>
     </message>
     <message>
         <source>Notes-tab visible?</source>
         <translation>Flik för anteckningar synlig?</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Inget</translation>
     </message>
     <message>
         <source>Num and Caps lock's current status</source>
@@ -4291,8 +8408,12 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Num/Caps: XXX</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4304,23 +8425,35 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>UTOMHUS</translation>
     </message>
     <message>
         <source>Ob&amp;jects</source>
         <translation>Ob&amp;jekt</translation>
     </message>
     <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object Details...</source>
@@ -4335,40 +8468,94 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
         <translation>Objektet kunde inte infogas här!</translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation>Objektnamn:</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektval</translation>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättning</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektuppsättningar</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbetstyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbetstyp:</translation>
+    </message>
+    <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaserad datarepresentation.</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-id mellan objekt och objektuppsättningar.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation>Objekt</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Udda</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
         <translation>Vid skapande av kund föreslås datakopplingar</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>En i taget (inte samtidigt)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.&#13;
+Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.&#13;
+Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,&#13;
+men tänk på att resultatet kan variera.&#13;
+&#13;
+Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
     </message>
     <message>
         <source>One or more programcodes is incorrect.&#13;
@@ -4383,20 +8570,32 @@ Detta kan bero på en tidigare ändrad periodkoppling&#13;
 på kunderna.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
         <source>Online update</source>
         <translation>Onlineuppdatering</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Endast med tid</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Öppna</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
     <message>
         <source>Open selected database</source>
@@ -4405,6 +8604,14 @@ på kunderna.</translation>
     <message>
         <source>Opening Database</source>
         <translation>Öppnar databas</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Öppnar fönster för förhandsgranskning</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Åtgärden 'Sök inaktiva användare' avbröts.</translation>
     </message>
     <message>
         <source>Operation falure</source>
@@ -4416,7 +8623,11 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment med dagliga frekvenser utförs i dessa perioder</translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Optio&amp;ns ...</source>
@@ -4431,8 +8642,20 @@ på kunderna.</translation>
         <translation>Vard. dagar / helgdagar / veckor totalt</translation>
     </message>
     <message>
+        <source>Ordinary</source>
+        <translation>Vanliga</translation>
+    </message>
+    <message>
         <source>Organization ID:</source>
         <translation>Organisations-ID:</translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Urspr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Ursprungligen baserad på tid</translation>
     </message>
     <message>
         <source>Other</source>
@@ -4440,15 +8663,43 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra metoder</translation>
     </message>
     <message>
         <source>Other Options.........</source>
         <translation>Övriga alternativ.........</translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Andra parametrar</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Annan skala</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Övr. arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Övr. arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Övr. arb.3</translation>
+    </message>
+    <message>
         <source>Other color....</source>
         <translation>Annan färg....</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Andra kopplingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andra kunders inställningar</translation>
     </message>
     <message>
         <source>Other filepath information:</source>
@@ -4459,8 +8710,28 @@ på kunderna.</translation>
         <translation>Andra funktioner</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Andra begränsningar</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Övriga met.</translation>
+    </message>
+    <message>
         <source>Other programs:</source>
         <translation>Andra program:</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Övrigt arbete, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Övrigt arbete, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Övrigt arbete, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -4475,12 +8746,44 @@ på kunderna.</translation>
         <translation>Annat arbete, typ 3</translation>
     </message>
     <message>
+        <source>Out</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
         <source>Outdoor</source>
         <translation>Utomhus</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Utomhusuppsättning</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Utomhusarbete</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Utomhuselementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Utomhus-id</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Utomhusmetod</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Utomhusnamn</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -4492,11 +8795,39 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utanför (inte mellan)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Över %1</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Över:</translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>P&amp;atterns</source>
@@ -4507,12 +8838,48 @@ på kunderna.</translation>
         <translation>PDA / mappnamn</translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIOD 1 - Tilldela markerade frekv. till "Period 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIOD 2 - Tilldela markerade frekv. till "Period 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIOD 3 - Tilldela markerade frekv. till "Period 3"</translation>
     </message>
     <message>
         <source>PRINT SCREEN: %1</source>
         <translation>SKRIV UT SKÄRM: %1</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Packa</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Packa databastabeller och ta bort gamla index</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Packa den markerade databasen</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packar tabeller och uppdaterar index</translation>
     </message>
     <message>
         <source>Page 1</source>
@@ -4528,23 +8895,39 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(S)</translation>
     </message>
     <message>
         <source>Paradox</source>
         <translation>Paradox</translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertexter och standardvärden</translation>
+    </message>
+    <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexter och -värden</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -4552,7 +8935,27 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tilldelad arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis lediga arbetsplansuppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Password Error !</source>
@@ -4567,40 +8970,56 @@ på kunderna.</translation>
         <translation>Lösenord:</translation>
     </message>
     <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
         <source>Pattern</source>
         <translation>Mönster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstret kan inte ändras!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsteregenskap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mönster.....</translation>
     </message>
     <message>
         <source>Pause Sync</source>
         <translation>Pausa synkronisering</translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+storst.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkrets</translation>
     </message>
     <message>
         <source>Period</source>
@@ -4608,43 +9027,431 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Period %1 alternativt program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Namn på period %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Period %1 programkod</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Period %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Period - dagar</translation>
     </message>
     <message>
         <source>Period 1</source>
         <translation>Period 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Period 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 1</translation>
+    </message>
+    <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Period 1, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Period 1, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Period 1, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Period 1, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Period 1, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Period 1, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Period 1, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Period 1, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Period 1, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Period 1, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Period 1, programkod</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Period 1, program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Period 1, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Period 1, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Period 1, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Period 1, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Period 1, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Period 1, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Period 1, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Period 1, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Period 1, trimmetod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Period 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
+        <source>Period 2 + trim</source>
+        <translation>Period 2 + trim</translation>
+    </message>
+    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 2</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Period 2, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Period 2, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Period 2, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Period 2, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Period 2, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Period 2, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Period 2, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Period 2, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Period 2, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Period 2, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Period 2, programkod</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Period 2, program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Period 2, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Period 2, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Period 2, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Period 2, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Period 2, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Period 2, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Period 2, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Period 2, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Period 2, trimmetod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Period 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
     </message>
     <message>
+        <source>Period 3 + trim</source>
+        <translation>Period 3 + trim</translation>
+    </message>
+    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, period 3</translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Period 3, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Period 3, alternativt program, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Period 3, genomsnittlig daglig kostnad, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Period 3, genomsnittlig daglig tid, bas</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Period 3, genomsnittlig daglig tid, totalt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Period 3, genomsnittlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Period 3, normal metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Period 3, normal metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Period 3, normal metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Period 3, normal metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Period 3, programkod</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Period 3, program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Period 3, program, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Period 3, grundlig metod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Period 3, grundlig metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Period 3, grundlig metod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Period 3, grundlig metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Period 3, trimmetod 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Period 3, trimmetod 1, namn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Period 3, trimmetod 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Period 3, trimmetod 2, namn</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Period 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Giltighetsperiod</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodkopplade faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Perioddefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodlängd</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodprofiler</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
+    </message>
+    <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
     </message>
     <message>
         <source>Periodic 1</source>
@@ -4655,6 +9462,42 @@ på kunderna.</translation>
         <translation>Periodiskt arbete 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisk 1, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisk 1, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisk 1, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisk 1, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisk 1, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisk 1, metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; storstädning</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metod %1</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
@@ -4663,24 +9506,92 @@ på kunderna.</translation>
         <translation>Periodiskt arbete 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisk 2, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisk 2, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisk 2, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisk 2, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisk 2, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisk 2, metod 2, namn</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metod %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk städning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk städning 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metod %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodiska rundor och storstädningsrundor per år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodiskt arbete och storstädning</translation>
+    </message>
+    <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behörigheter</translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillägg</translation>
     </message>
     <message>
         <source>Personnel</source>
         <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4688,19 +9599,59 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (t.ex. elever, arbetsplatser)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysiskt minne tillgängligt för Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysiskt minne:</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiska egenskaper</translation>
     </message>
     <message>
         <source>Pictogram</source>
@@ -4712,11 +9663,51 @@ på kunderna.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placerade först (före grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placerade sist (efter grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plantypnamn</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planering</translation>
     </message>
     <message>
         <source>Planning Symbols</source>
@@ -4731,12 +9722,36 @@ på kunderna.</translation>
         <translation>Planer</translation>
     </message>
     <message>
+        <source>Plantype</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
         <source>Plantype %1</source>
         <translation>Plantyp %1</translation>
     </message>
     <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantypstilldelning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
         <source>Platform info:</source>
         <translation>Plattformsinfo:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Ange och bekräfta lösenordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Ange det nuvarande lösenordet</translation>
     </message>
     <message>
         <source>Please be aware that these settings are set back to their&#13;
@@ -4745,13 +9760,18 @@ original state at program restart.</source>
 ursprungliga läge vid programstart.</translation>
     </message>
     <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Observera att du har valt kunder som använder olika basuppsättningar, och eftersom de flesta sökobjekt (basmodeller, serviceprofiler osv.) använder id som kriterium kan de komma i konflikt med varandra!</translation>
+    </message>
+    <message>
         <source>Please enter ID and Password.</source>
         <translation>Ange ID och lösenord.</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange den "verkliga" storleken på en del av nivågrafiken&#13;
+och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translation>
     </message>
     <message>
         <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
@@ -4770,12 +9790,62 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Ange anteckningen som du vill lägga till på alla valda nivåer:</translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please input the direct path for a database:</source>
+        <translation>Ange den direkta sökvägen till en databas:</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Observera att en eller flera av de valda kunderna har en eller flera aktiva slutberäkningsfaktorer.</translation>
+    </message>
+    <message>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Observera att den valda kunden har en eller flera aktiva slutberäkningsfaktorer.   Klicka här för att öppna "Slutberäkning".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Observera att dessa ändringar är globala och påverkar andra arbetsplaner, rum, basmodeller och de data som använder dem...</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryck på knappen "Reparera" för att reparera den valda databasen med de valda alternativen.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Läs resultatet av reparationen i den här loggen</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Minska antalet för att kunna välja ytterligare information.</translation>
+    </message>
+    <message>
+        <source>Please select a valid database path.</source>
+        <translation>Välj en giltig databassökväg.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Välj antingen en användardatabas eller en kunddatabas.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Välj ett eller flera alternativ som ska kontrolleras/rättas vid reparationen av kunddatabasen.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vänta medan data
+läses in och expanderas.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Vänta...</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Vänta... räknar...</translation>
+    </message>
+    <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peka på en rad med musen och tryck på den puckknapp som ska utföra den.</translation>
     </message>
     <message>
         <source>Policy Editor</source>
@@ -4787,7 +9857,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas placering när de tilldelas rum.</translation>
+    </message>
+    <message>
+        <source>Post Adress</source>
+        <translation>Postadress</translation>
     </message>
     <message>
         <source>Pr&amp;int Sections</source>
@@ -4802,16 +9884,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Förbereder data...    Vänta....</translation>
     </message>
     <message>
+        <source>Present</source>
+        <translation>Finns</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Ctrl+%1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryck Ctrl+1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryck Ctrl+2 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryck Ctrl+3 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryck Ctrl+4 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryck Ctrl+5 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryck Ctrl+6 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryck Ctrl+7 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryck Ctrl+8 för att slå på eller av objektet</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsgranska</translation>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Preview Basis set</source>
+        <translation>Förhandsgranska basuppsättning</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Förhandsgranska...</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Föregående %1</translation>
     </message>
     <message>
         <source>Previous group</source>
@@ -4826,6 +9960,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Föregående synliga element</translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Skriv ut</translation>
     </message>
@@ -4834,40 +9972,120 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Skriv ut &amp;flera markerade till PDF ...</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Skriv ut basuppsättning</translation>
+    </message>
+    <message>
         <source>Print Pre&amp;view ...</source>
         <translation>Förhands&amp;granska ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut sektion (till PDF)</translation>
     </message>
     <message>
         <source>Print selected list items to individual PDF files</source>
         <translation>Skriv ut markerade listobjekt till separata PDF-filer</translation>
     </message>
     <message>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Utskrivbar - PDF-filen kan skrivas ut.</translation>
+    </message>
+    <message>
+        <source>Printed Before Inspection</source>
+        <translation>Utskriven före inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat utskrivet</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrivet med Kalvora, ver. # från Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivarinställningar</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Skriver ut ritningar</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioriterad kod, aktuell period</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioriterad kod, period 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioriterad kod, period 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioriterad kod, period 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av uppgifter</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-uppgift</translation>
     </message>
     <message>
         <source>Problemdomain Translate File</source>
         <translation>Översättningsfil för problemdomänen</translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problem med den valda databassökvägen.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.snitt</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
     </message>
     <message>
         <source>Product Version: %1</source>
         <translation>Produktversion: %1</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsyta</translation>
     </message>
     <message>
         <source>Production, #/hour</source>
@@ -4878,12 +10096,84 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Produktion, #/timme (genomsnittlig daglig)</translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Produktion, yta/timme</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produktion, yta/timme (genomsnitt per dag)</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/timme</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/timme (dagligt snitt)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
     </message>
     <message>
         <source>Program Symbols</source>
@@ -4894,12 +10184,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Programsymboler.........</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programtext 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtext 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtext 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkod</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programkod, period %1</translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Programnyckel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnyckel - periodlängd: %1</translation>
+    </message>
+    <message>
         <source>Program location:</source>
         <translation>Programplats:</translation>
     </message>
     <message>
+        <source>Program text, period %1</source>
+        <translation>Programtext, period %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtyp</translation>
     </message>
     <message>
         <source>Program-update is available.&#13;
@@ -4911,11 +10245,23 @@ Uppdatera nu?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivning</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodsbeskrivningar</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programkodsinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodstexter, period %1</translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
     </message>
     <message>
         <source>Programcodes (P&amp;1: xxx) ...</source>
@@ -4930,16 +10276,28 @@ Uppdatera nu?</translation>
         <translation>Programkoder (P&amp;3: xxx) ...</translation>
     </message>
     <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, period %1</translation>
+    </message>
+    <message>
         <source>Programfiles:</source>
         <translation>Programfiler:</translation>
     </message>
     <message>
+        <source>Programs, Period %1</source>
+        <translation>Program, period %1</translation>
+    </message>
+    <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlopp</translation>
     </message>
     <message>
         <source>Properties</source>
         <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaper...</translation>
     </message>
     <message>
         <source>Property &amp;Layout ...</source>
@@ -4947,15 +10305,35 @@ Uppdatera nu?</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslayout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Egenskapslayouten är för stor</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslista</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -4966,40 +10344,104 @@ Uppdatera nu?</translation>
         <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
+        <source>Quality Level</source>
+        <translation>Kvalitetsnivå</translation>
+    </message>
+    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofilkoppling</translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
     </message>
     <message>
         <source>Quality Profiles</source>
         <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
         <source>Quality inspection</source>
         <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnamn</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilkoppling</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Kvalitetsprofilnamn</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Fråga</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snabbåtkomst (sparad)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>ÅTERSTÄLLNING AV TEXTANKARE</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVÄND - acceptans ligger utanför valt intervall</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Slumpvis</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Slumpvis - på alla</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Slumpvis - på valda</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Slumpvis - på otilldelade</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Read</source>
         <translation>Läsa</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Läs till fil</translation>
     </message>
     <message>
         <source>Read about the new feautres on Brinlow's homepage.&#13;
@@ -5012,8 +10454,24 @@ Informationen uppdateras regelbundet.</translation>
         <translation>Läsa/skriva</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Läser ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Ombyggnaden misslyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Ombyggnaden lyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Återuppbyggnad:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger om</translation>
     </message>
     <message>
         <source>Rec ID      :%1&#13;
@@ -5030,52 +10488,134 @@ Nivå        :%3</translation>
         <translation>Beräkna &amp;om basmodeller ...</translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Beräkna om/kalibrera flera gånger för en exakt beräkning och behåll aktuella värden på låsta nivåer.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna om</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Beräkna om   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Beräkna om (%1 kunder)</translation>
     </message>
     <message>
         <source>Recalculate Actual &amp;Level ...</source>
         <translation>Beräkna om aktuell &amp;nivå ...</translation>
     </message>
     <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Räkna om alla basmodeller i alla basuppsättningar.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Räkna om alla basmodeller i basuppsättningen.</translation>
+    </message>
+    <message>
         <source>Recalculate area from drawing data on selected room(s)</source>
         <translation>Beräkna om yta från ritningsdata i valda rum</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Beräkna om kund %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Beräkna om kund %1/%2 - HOPPADES ÖVER (ingen plantyp vald)</translation>
     </message>
     <message>
         <source>Recalculate from CAD</source>
         <translation>Beräkna om från CAD</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Räkna om nivå vid tilldelning/borttagning</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Räkna om de valda basmodellerna.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Räknar om</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Beräknar om 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Beräknar om %1: %2</translation>
+    </message>
+    <message>
         <source>Recalculation functionality</source>
         <translation>Omberäkningsfunktion</translation>
     </message>
     <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Omberäkningsslinga avslutad (%1)</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlopp för omräkning</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Hämta basmodellinfo igen</translation>
+        <translation>Hämta basmodellinfo</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Hämta golvmetoder igen</translation>
+        <translation>Hämta golvmetoder</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Hämta serviceprofilinfo igen</translation>
+        <translation>Hämta serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta standard</translation>
+    </message>
+    <message>
+        <source>Recall following informations</source>
+        <translation>Hämta följande information</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Hämtningen påverkar alla kundrelaterade nivåer!&#13;
+Är det korrekt?</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Senaste/aktuella</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Senast valda kunddatabaser</translation>
     </message>
     <message>
         <source>Recieve</source>
         <translation>Ta emot</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>Reducerad</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation>Läs om</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5086,12 +10626,24 @@ Nivå        :%3</translation>
         <translation>Uppdateringsintervall (0: Info skickas INTE till andra användare)</translation>
     </message>
     <message>
+        <source>Refresh data</source>
+        <translation>Uppdatera data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Uppdatera rutnätslistan och data</translation>
+    </message>
+    <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera ritningen</translation>
     </message>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Uppdaterings-/åtgärdsfält. Aktivera/inaktivera genom att klicka på det eller ändra inställningarna i användaralternativen.</translation>
+    </message>
+    <message>
+        <source>Regarding</source>
+        <translation>Gäller</translation>
     </message>
     <message>
         <source>Region</source>
@@ -5106,24 +10658,68 @@ Nivå        :%3</translation>
         <translation>Regioner</translation>
     </message>
     <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Återinför den ursprungligen slutberäknade tiden för en ny omberäkning.</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Underkänn</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkänn rum</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Underkänd</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkännandeintervall</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Villkor för underkännande:</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Läs in data igen</translation>
+    </message>
+    <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Läs in standardvärdena för detta inställningsblad igen.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
     </message>
     <message>
         <source>Remain in creationmode, until escape/cancel...</source>
         <translation>Stanna i skapandeläge tills escape/avbryt...</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Anmärkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Anmärkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Anmärkningar/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Kom ihåg lösenordet</translation>
     </message>
     <message>
         <source>Remote Guest</source>
@@ -5138,12 +10734,64 @@ Nivå        :%3</translation>
         <translation>Fjärrservice</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Ta bort objektdubbletter från valda basmodeller</translation>
+    </message>
+    <message>
         <source>Remove Unique ID Dublets</source>
         <translation>Ta bort dubbletter av unikt ID</translation>
     </message>
     <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Ta bort skadade ägar-id:n för avdelningar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Ta bort skadade nivåavdelningar och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Ta bort skadade nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Ta bort skadade arbetsplaner och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Ta bort rutnät av den valda typen från de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Ta bort markering som resultatfält</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Ta bort urvalet av specifika arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Tar bort skadade nivåer från databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Tar bort planens koppling till nivåsumman</translation>
+    </message>
+    <message>
         <source>Renumber indexes on selected levels</source>
         <translation>Numrera om index på valda nivåer</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Återöppnad för inmatning</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparera</translation>
     </message>
     <message>
         <source>Repair Customer Database (Current)</source>
@@ -5158,16 +10806,68 @@ Nivå        :%3</translation>
         <translation>Reparera användardatabas (aktuell)</translation>
     </message>
     <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparera basmodellens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparera basmodellens golvrelationer    (det här alternativet är tidskrävande)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparera kunddatabas  (registrerade kunddata)</translation>
+    </message>
+    <message>
         <source>Repair customer-database?</source>
         <translation>Reparera kunddatabasen?</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparera relationer mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparera relationen mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparera rummens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparera användardatabas</translation>
     </message>
     <message>
         <source>Repair user-database?</source>
         <translation>Reparera användardatabasen?</translation>
     </message>
     <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparerat autoinc-index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerar, vänta...</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Ersätt objektens typrelationer</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -5176,6 +10876,10 @@ Nivå        :%3</translation>
     <message>
         <source>Replace the element</source>
         <translation>Ersätt elementet</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Report Drawings</source>
@@ -5187,15 +10891,35 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnamn</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayouter</translation>
+    </message>
+    <message>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Återställ placeringen av "Kalvora"s huvudfönster</translation>
     </message>
     <message>
         <source>Reset Icon State</source>
         <translation>Återställ ikonstatus</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Återställ lösenord</translation>
     </message>
     <message>
         <source>Reset Time</source>
@@ -5219,7 +10943,7 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ färger till DXF</translation>
     </message>
     <message>
         <source>Reset password</source>
@@ -5246,6 +10970,10 @@ Nivå        :%3</translation>
         <translation>Återställa tids- och kostnadssiffrorna för "%1"? Inget beräknas om.</translation>
     </message>
     <message>
+        <source>Resetting</source>
+        <translation>Återställning</translation>
+    </message>
+    <message>
         <source>Resetting a password requires today's code from Brinlow.&#13;
 Do you want to continue?&#13;
 &#13;
@@ -5261,19 +10989,35 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Upplösning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfält</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfält...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfält</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultat från Kalvoras verktyg för datareparation</translation>
     </message>
     <message>
         <source>Resume Sync</source>
@@ -5284,44 +11028,136 @@ Supportnummer: %1</translation>
         <translation>Granskad</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdatum</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Höger knapp</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Högerjustera</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Riskpunkter</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumskategorier (basmodeller)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rum</translation>
     </message>
     <message>
         <source>Room Groups</source>
         <translation>Rumsgrupper</translation>
     </message>
     <message>
+        <source>Room Grp.</source>
+        <translation>Rumsgr.</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rumsinfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rumsinfofönster</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumsstorlek</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumstextlayouter</translation>
+    </message>
+    <message>
         <source>Room Texts</source>
         <translation>Rumstexter</translation>
     </message>
     <message>
+        <source>Room Texts.....</source>
+        <translation>Rumstexter.....</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
+    </message>
+    <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texter på rumsritningar</translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumsgruppsfaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumsgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinformation</translation>
     </message>
     <message>
         <source>Room number</source>
         <translation>Rumsnummer</translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstexter</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Lokaler</translation>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum valda för inspektion / inspekterade</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5329,27 +11165,143 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum kunde inte skapas från DXF-lagret:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum skapades från lagren:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum+</translation>
     </message>
     <message>
         <source>Rotate</source>
         <translation>Rotera</translation>
     </message>
     <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotera städdagar åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotera städdagar åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt vänster.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt höger.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotera grundligt golv åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotera grundligt golv åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotera grundligt golv/inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotera grundligt golv/inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotera grundligt inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotera grundligt inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Roterad (avråds)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runda</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundnr och namn för period %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundnr och namn för period %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundnr och namn för period %1 (OKÄND)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Avrundning</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antal rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhöjd</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhöjd...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flödeskontroll för indata</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kör reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör urval</translation>
     </message>
     <message>
         <source>Runtime settings</source>
@@ -5360,24 +11312,44 @@ Supportnummer: %1</translation>
         <translation>Körningsinställningar.........</translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Välj "&amp;alla"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;älj alla</translation>
     </message>
     <message>
         <source>S&amp;elect Period</source>
         <translation>Välj &amp;period</translation>
     </message>
     <message>
+        <source>S&amp;elect all</source>
+        <translation>Välj &amp;alla</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppa</translation>
+    </message>
+    <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SEARCH ALL</source>
         <translation>SÖK I ALLA</translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databasutbyte (*.sde);;Alla filer(*.*) (*)</translation>
+    </message>
+    <message>
         <source>SQL Server</source>
         <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-autentisering</translation>
     </message>
     <message>
         <source>SQL Version Related Options</source>
@@ -5388,20 +11360,44 @@ Supportnummer: %1</translation>
         <translation>STOPP !</translation>
     </message>
     <message>
+        <source>SUM</source>
+        <translation>SUMMA</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÄGGSTID</translation>
+    </message>
+    <message>
         <source>Sa&amp;laries ...</source>
         <translation>&amp;Löner ...</translation>
     </message>
     <message>
+        <source>Salaries</source>
+        <translation>Löner</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lön</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lön...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Provtagning</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Lör</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save   </source>
@@ -5416,24 +11412,32 @@ Supportnummer: %1</translation>
         <translation>Spara kontaktdata</translation>
     </message>
     <message>
+        <source>Save Errors to file</source>
+        <translation>Spara fel till fil</translation>
+    </message>
+    <message>
         <source>Save Object data</source>
         <translation>Spara objektdata</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i snabbref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara alla ändringar av inställningarna.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som standard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Spara som systemblad...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara kategoriinformation.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -5441,31 +11445,39 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara söklista</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Spara sökprofilen,
+på disk eller
+på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara information om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara på disk</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to disk...</source>
+        <translation>Spara på disk...</translation>
+    </message>
+    <message>
+        <source>Save to quick ref. %1</source>
+        <translation>Spara i snabbref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i vyref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Scale 10%</source>
@@ -5478,6 +11490,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Scale 15%</source>
         <translation>Skala 15%</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Skala 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale 25%</source>
@@ -5501,7 +11517,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala ritning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
@@ -5513,23 +11529,75 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala vald nivågrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skala efter mätning av yta:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skala efter det markerade rummets yta:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalfaktor</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
         <translation>Skalar nivågrafiken</translation>
     </message>
     <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Skalan måste vara mellan 1:25 och 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skala det valda efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skala det valda efter skalvärden:</translation>
+    </message>
+    <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala valda delar av ritningen</translation>
     </message>
     <message>
         <source>Search</source>
         <translation>Sök</translation>
     </message>
     <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Sökfiler (*.seh);;Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Sök efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Sök efter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Sök från</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Sökinformation</translation>
+    </message>
+    <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Söklista</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Sökprofilen är för djupt nästlad</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Sökprofilen är för stor</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -5537,7 +11605,19 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökvärdet är inte ett tal</translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Söker efter inaktiva användare.....</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
     </message>
     <message>
         <source>Secondary info-tab visible?</source>
@@ -5545,19 +11625,35 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Avsnittslayouter</translation>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouter.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnamn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsverktyg</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
@@ -5565,7 +11661,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj "TabCon"-drivrutin eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -5573,7 +11669,11 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj &amp;inga</translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Välj i&amp;nga</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5584,16 +11684,40 @@ Supportnummer: %1</translation>
         <translation>Markera alla s&amp;ynliga rum</translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Välj assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj basmodell(er)</translation>
     </message>
     <message>
         <source>Select Database</source>
         <translation>Välj databas</translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Välj avdelning(ar), typ %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Välj golvtyp(er)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Välj hygienisk rumstyp(er)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj enskilt</translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Välj inspektör(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Välj NIR-hygienprofil(er)</translation>
     </message>
     <message>
         <source>Select Nested Building Floors From Current Selection</source>
@@ -5624,20 +11748,52 @@ Supportnummer: %1</translation>
         <translation>Markera endast rum (minska aktuell markering)</translation>
     </message>
     <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Välj kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Välj rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Välj serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Välj arbetsledare</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Välj team</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Välj arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Select a Paradox Database</source>
+        <translation>Välj en Paradox-databas</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en målmapp</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Välj en mapp för kundernas dokument</translation>
+        <translation>Välj en mapp för kundens dokument</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Välj en mapp för kundernas bilder/foton</translation>
+        <translation>Välj en mapp för kundens bilder</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett filnamnsformat</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Välj en bild.</translation>
     </message>
     <message>
         <source>Select actual period</source>
@@ -5645,19 +11801,43 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Select all failed: %1</source>
         <translation>Markera alla misslyckades: %1</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Välj alla med ledig tid i arbetsplanens arbetsdelar</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Välj alla med lediga arbetsdelar i arbetsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en objekttyp:</translation>
     </message>
     <message>
         <source>Select as default/used digitizer</source>
         <translation>Välj som standard/använd digitizer</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Välj kunddatabas</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Välj kunddatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Välj databas</translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Välj databasanslutning</translation>
     </message>
     <message>
         <source>Select information:</source>
@@ -5668,12 +11848,20 @@ Supportnummer: %1</translation>
         <translation>Välj språk</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Välj alternativ</translation>
+    </message>
+    <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj sökning</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Välj undertyp till rutnätstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj de bockar som krävs för acceptans:</translation>
     </message>
     <message>
         <source>Select the path for Kalvoras system files.</source>
@@ -5685,35 +11873,71 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandepunkten:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj underkännandevärden för bock(ar):</translation>
+    </message>
+    <message>
+        <source>Select user database</source>
+        <translation>Välj användardatabas</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Välj användardatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Välj arbetsplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Välj arbetsplaner</translation>
     </message>
     <message>
         <source>Selected</source>
         <translation>Markerade</translation>
     </message>
     <message>
+        <source>Selected Database:</source>
+        <translation>Vald databas:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald arbetstyp och städrunda</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och ovanför i listan</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald och nedanför i listan</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valda konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valda rum (på ritningen)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Vald arbetsplan</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Val</translation>
     </message>
     <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valpunkter</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5721,47 +11945,159 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst bak</translation>
+    </message>
+    <message>
+        <source>Send to Device Server</source>
+        <translation>Skickad till enhetsserver</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar uppgifterna från flikarna Allmänt och Avancerat till den valda COM-porten.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat pgm.</translation>
     </message>
     <message>
         <source>Seperate Tri&amp;m Time</source>
         <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernamn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernamn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servrar</translation>
+    </message>
+    <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Koppling till serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
     </message>
     <message>
         <source>Service Profiles</source>
         <translation>Serviceprofiler</translation>
     </message>
     <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
         <source>Service level</source>
         <translation>Servicenivå</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenamn</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilnamn</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Service profile-tab visible?</source>
         <translation>Flik för serviceprofil synlig?</translation>
     </message>
     <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Ange koppling till tilläggskrav för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Sätt alla faktorer till</translation>
     </message>
     <message>
         <source>Set Alternate SQL User-DB Name</source>
         <translation>Ange alternativt namn på SQL-användardatabas</translation>
+    </message>
+    <message>
+        <source>Set Calibration</source>
+        <translation>Sätt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Använd färgtema %1</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Sätt faktor till</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Sätt helgdagar till noll</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Ange hygienisk rumstyp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (primär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (sekundär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Ange NIR-profil (tertiär) för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Ange rumsgrupp för valda basmodeller</translation>
+    </message>
+    <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sätt alla frekvenser till snitt dagliga moment</translation>
     </message>
     <message>
         <source>Set data on level while selecting a basismodel.</source>
@@ -5772,6 +12108,10 @@ Supportnummer: %1</translation>
         <translation>Ange data på nivå vid val av serviceprofil.</translation>
     </message>
     <message>
+        <source>Set default values</source>
+        <translation>Ange standardvärden</translation>
+    </message>
+    <message>
         <source>Set digitizer buttons</source>
         <translation>Ange digitizerknappar</translation>
     </message>
@@ -5780,8 +12120,28 @@ Supportnummer: %1</translation>
         <translation>Ange golvtyp och metoder (på nya nivåer)</translation>
     </message>
     <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Ange info för följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Ange namn</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sätt slumpvisa färger/mönster på alla rutnät</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sätt slumpvisa färger/mönster på det valda rutnätet</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in känsligheten för digitizermusens rörelser.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sätt den här tiden på alla andra dagar</translation>
     </message>
     <message>
         <source>Set/change NIR hygiene profiles.</source>
@@ -5836,32 +12196,68 @@ Supportnummer: %1</translation>
         <translation>Inställningar, användarrelaterade</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skugga vänster</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skugga höger</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrundor</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Rundor i skiftarbete</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbete</translation>
     </message>
     <message>
         <source>Sho&amp;w text on toolbar buttons</source>
         <translation>Visa &amp;text på verktygsknappar</translation>
     </message>
     <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivning</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kortnamn</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>Kort id</translation>
+    </message>
+    <message>
         <source>Short name</source>
         <translation>Kortnamn</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kort anteckning</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortnamn/kolumnnamn</translation>
     </message>
     <message>
         <source>Should levels with workstate "New" keep this state?</source>
@@ -5869,11 +12265,19 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Visa klassisk färgning av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Visa klassisk visning av rumstid</translation>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ID</translation>
     </message>
     <message>
         <source>Show Info Icons</source>
@@ -5885,11 +12289,15 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa namn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Visa endast veckoplaneringsinfo vid specifik filtrering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
-        <translation>Visa relaterade bilder</translation>
+        <translation>Visa kopplade bilder</translation>
     </message>
     <message>
         <source>Show Text As</source>
@@ -5921,15 +12329,51 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla uppgifter</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Visa antal för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Visa antal på varje rutnät</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Visa yta för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Visa yta på varje rutnät</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Visa tilldelning före inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Visa tom markering</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Visa kopplade arbets-/objekttyper</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Visa fast/betald tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Visa ledig/tillgänglig tid</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rutnät</translation>
     </message>
     <message>
         <source>Show grid_x</source>
@@ -5948,12 +12392,20 @@ Supportnummer: %1</translation>
         <translation>Visa timmar även om värdet är noll.</translation>
     </message>
     <message>
+        <source>Show inactive identification</source>
+        <translation>Visa inaktiv markering</translation>
+    </message>
+    <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa info:</translation>
     </message>
     <message>
         <source>Show latest revision history ...</source>
         <translation>Visa senaste versionshistorik ...</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningsläge</translation>
     </message>
     <message>
         <source>Show not painted grids</source>
@@ -5961,7 +12413,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast använda uppgifter</translation>
     </message>
     <message>
         <source>Show painted grids</source>
@@ -5981,11 +12433,31 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa synkroniseringsmapp</translation>
+    </message>
+    <message>
+        <source>Show text as</source>
+        <translation>Visa text som</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rubrik</translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Visa trimrunde-ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Visa trimtext  (från kundens inställningar)</translation>
+    </message>
+    <message>
+        <source>Show used / all</source>
+        <translation>Visa använda / alla</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Visa använd/planerad tid</translation>
     </message>
     <message>
         <source>Show warning by flashing customer options icon</source>
@@ -5996,21 +12468,46 @@ Supportnummer: %1</translation>
         <translation>Visa x- och y-axel</translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Visa...</translation>
+    </message>
+    <message>
         <source>Shown Trim &amp;Rounds</source>
         <translation>Visade trim&amp;rundor</translation>
     </message>
     <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Visas som genomsnittlig daglig yta och tid.</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Visas som text</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Visas som total daglig yta och tid.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade uppgifter</translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Visad tidsperiod</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Visad trimrunda</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visad trimrunda&#13;
+(använd [Skift]+knapp för att välja flera)</translation>
     </message>
     <message>
         <source>Shutting Down...</source>
@@ -6021,36 +12518,88 @@ Supportnummer: %1</translation>
         <translation>Siktmarkör</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkla beräkningsdata, minuter</translation>
     </message>
     <message>
         <source>Simple time-based data</source>
         <translation>Enkla tidsbaserade data</translation>
     </message>
     <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datarepresentation.</translation>
+    </message>
+    <message>
+        <source>Single bold</source>
+        <translation>Enkel fet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkel linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek %1</translation>
     </message>
     <message>
         <source>Size %1 pt</source>
         <translation>Storlek %1 pt</translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Byt från nuvarande plantyp %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Byt plantyp</translation>
+    </message>
+    <message>
         <source>Slet Alle Objekter</source>
         <translation>Ta bort alla objekt</translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små rutor</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Små fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fäst mot &amp;rutnät</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fäst mot &amp;hjälplinjer</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst mot rutnät</translation>
     </message>
     <message>
         <source>Snap to guidelines</source>
         <translation>Fäst mot stödlinjer</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Programvara (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Några</translation>
     </message>
     <message>
         <source>Some of the connections between the customer and the key figures are missing!</source>
@@ -6074,7 +12623,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Rum</translation>
+        <translation>Mellanslag</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -6085,48 +12634,200 @@ Supportnummer: %1</translation>
         <translation>Rumsdel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Utrymmen</translation>
+    </message>
+    <message>
         <source>Spanis&amp;h</source>
         <translation>Sp&amp;anska</translation>
     </message>
     <message>
+        <source>Special</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Särskild stickprovsplan (gemensam)</translation>
+    </message>
+    <message>
+        <source>Special options?</source>
+        <translation>Speciella alternativ?</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Särskilda trimrundor</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Specifikt för %1</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Uppdelning</translation>
+    </message>
+    <message>
+        <source>Spr.Clean</source>
+        <translation>Storst.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Storstädningsmetod %1</translation>
     </message>
     <message>
         <source>Spring Cleaning Work</source>
         <translation>Storstädningsarbete</translation>
     </message>
     <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Storstädning, metod %1</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Storstädning m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Storstädning, genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Storstädning, genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Storstädning, metod 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Storstädning, metod 1, namn</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Storstädning, metod 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Storstädning, metod 2, namn</translation>
     </message>
     <message>
         <source>Square cursor</source>
         <translation>Fyrkantig markör</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetod</translation>
+    </message>
+    <message>
+        <source>Standard informations</source>
+        <translation>Standarduppgifter</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardavrundat</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardavrundat (min. 1)</translation>
     </message>
     <message>
         <source>Standard setting</source>
         <translation>Standardinställning</translation>
     </message>
     <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbete på trimrundor</translation>
+    </message>
+    <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta</translation>
     </message>
     <message>
         <source>Start Hour: %1&#13;End Hour: %2</source>
         <translation>Starttimme: %1&#13;Sluttimme: %2</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Starta beräkning</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Starta omberäkning</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Starta omräkning</translation>
+    </message>
+    <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar omräkning av basmodeller.</translation>
+    </message>
+    <message>
+        <source>Starting levels recalc.</source>
+        <translation>Startar omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Startar omberäkning av arbetsplaner.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status for shown data</source>
@@ -6149,28 +12850,52 @@ Supportnummer: %1</translation>
         <translation>Status: %1</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-teckensnitt</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbitar</translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Stoppa beräkning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stoppa omberäkning</translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Stoppa omräkning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratifieringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation>Stränglistan tillåter inte dubbletter</translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertyp</translation>
+    </message>
+    <message>
+        <source>Subname</source>
+        <translation>Undernamn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra av från rummets yta vid beräkning av golvtid.</translation>
     </message>
     <message>
         <source>Suggest recalculate while changing customer options</source>
@@ -6178,15 +12903,71 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Summadetaljer, egna</translation>
+        <translation>Summadetaljer, egen</translation>
     </message>
     <message>
         <source>Sum details, total</source>
         <translation>Summadetaljer, totalt</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Summa:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sön</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Tilläggstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tilläggstidsnamn</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Tillägg</translation>
+    </message>
+    <message>
+        <source>Supp. Time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillägg</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
@@ -6194,11 +12975,35 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilläggstidsuppsättning</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilläggstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tilläggstidsmetod</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytsmuts</translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lång datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort datum</translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Växla mellan perioder och tid/kostnad.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Växla mellan perioder.</translation>
     </message>
     <message>
         <source>Symbol layers</source>
@@ -6215,6 +13020,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Symbols And Characters.........</source>
         <translation>Symboler och tecken.........</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkåtgärd</translation>
     </message>
     <message>
         <source>Sync data with external source ...</source>
@@ -6234,7 +13043,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System &amp; Database Options</source>
@@ -6270,7 +13079,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen saknas!</translation>
     </message>
     <message>
         <source>System files</source>
@@ -6294,15 +13103,43 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeminställningar</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblad</translation>
     </message>
     <message>
         <source>T&amp;ime Table ...</source>
         <translation>Tidt&amp;abell ...</translation>
+    </message>
+    <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>T1:  Secondary info tab</source>
@@ -6329,6 +13166,30 @@ Supportnummer: %1</translation>
         <translation>T6:  fliken Anteckningar</translation>
     </message>
     <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan inte byggas om.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har inga strukturfel.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen måste byggas om manuellt.</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Flikar</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Hämtat från kalendern</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hämtat från kundens inställningar (arbetstyp).</translation>
+    </message>
+    <message>
         <source>Task based cost data</source>
         <translation>Uppgiftsbaserade kostnadsdata</translation>
     </message>
@@ -6337,8 +13198,32 @@ Supportnummer: %1</translation>
         <translation>Uppgiftsbaserade tidsdata</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Uppgifter delvis valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Uppgifter valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrön</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppinformation</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -6349,16 +13234,28 @@ Supportnummer: %1</translation>
         <translation>Teknisk</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Tillfällig basmodell</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Plats för mallfiler:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfälligt namngiven efter det specifika urvalet?</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiär</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test Functions (&amp;QX)</source>
@@ -6382,7 +13279,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test av digitizerinställningarna</translation>
     </message>
     <message>
         <source>Text</source>
@@ -6390,23 +13287,47 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text före:</translation>
     </message>
     <message>
         <source>Text Layout</source>
         <translation>Textlayout</translation>
     </message>
     <message>
+        <source>Text Layouts</source>
+        <translation>Textlayouter</translation>
+    </message>
+    <message>
         <source>Text Size</source>
         <translation>Textstorlek</translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Text efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text före ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textfiler (*.txt);;Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Textinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayouter</translation>
     </message>
     <message>
         <source>Texts Grouped</source>
@@ -6429,8 +13350,36 @@ Supportnummer: %1</translation>
         <translation>Texter, delvis korta</translation>
     </message>
     <message>
+        <source>Texts, short</source>
+        <translation>Texter, korta</translation>
+    </message>
+    <message>
         <source>Texts. short</source>
         <translation>Texter. korta</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 namn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 namn</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grdl. golv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grdl. inv.</translation>
     </message>
     <message>
         <source>The "quick guide" file is missing.&#13;
@@ -6445,6 +13394,14 @@ Kontakta Brinlow.&#13;
 (%1)</translation>
     </message>
     <message>
+        <source>The Buildings</source>
+        <translation>Byggnaderna</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6455,14 +13412,38 @@ Välj en annan&#13;
 Databas: %1</translation>
     </message>
     <message>
+        <source>The Floors</source>
+        <translation>Våningarna</translation>
+    </message>
+    <message>
         <source>The Help features are not implementet in the program, yet&#13;
 Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
         <translation>Hjälpfunktionerna är ännu inte implementerade i programmet&#13;
 Använd manualen från huvudmenyn [Hjälp] -&gt; [Manual...]</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layouten saknas; välj en i listan.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Namnet får inte vara tomt!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfältet finns på det här bladet eller på ett av underbladen!</translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antalet plantyper som används.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Programmet stängs!
+&#13;
+&#13;Kontakta din lokala systemadministratör.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -6475,10 +13456,26 @@ Försök igen.</translation>
         <translation>Dagens kod var felaktig</translation>
     </message>
     <message>
+        <source>The connection to the server is not open</source>
+        <translation>Anslutningen till servern är inte öppen</translation>
+    </message>
+    <message>
         <source>The connection to userdatabase have been changed.&#13;
 The program have to restart...</source>
         <translation>Anslutningen till användardatabasen har ändrats.&#13;
 Programmet måste startas om...</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterar ingenting.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen byter namn på "%2" (%1) till "%3", som inte finns.</translation>
     </message>
     <message>
         <source>The current time</source>
@@ -6493,6 +13490,22 @@ Programmet måste startas om...</translation>
 &#13;Därför visas inte dessa data.</translation>
     </message>
     <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databasversionen är för hög. Uppdatera programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Målet anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen har kopierats och kan väljas nu.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 finns inte, uppdateringen kan inte fortsätta.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation>Elementet finns redan.</translation>
     </message>
@@ -6501,18 +13514,80 @@ Programmet måste startas om...</translation>
         <translation>Felet kan uppstå när ägaren till ett objekt tas bort.</translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Utbytesfilen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Utbytesfilen kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Utbytesfilen kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Utbytesfilen kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Utbytesfilen kunde inte läsas (dess kolumnlista)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Utbytesfilen kunde inte läsas (tabell %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Utbytesfilen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Utbytesfilen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 är ingen utbytesfil för databaser.</translation>
+    </message>
+    <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Följande användare måste logga ut:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnittet "%1" kan inte tas bort: rumstexten "%2" i "%3" använder det.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen är ogiltig. Ange en giltig frekvens.</translation>
     </message>
     <message>
         <source>The index is not unique.&#13;
 Please select another to save data.</source>
         <translation>Indexet är inte unikt.&#13;
 Välj ett annat för att spara data.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet avslutades med ett okänt fel.</translation>
+    </message>
+    <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lager som nästa tilldelade symboler placeras på.</translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Nivån "%1 %2" hänvisar till något som inte finns (%3 "%4").&#13;
+Ta bort kopplingen?</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Nivån har ingen ägare</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Nivåegenskapen %1 saknar rubrik</translation>
     </message>
     <message>
         <source>The manual file is missing.&#13;
@@ -6543,6 +13618,12 @@ Kontakta Brinlow.&#13;
         <translation>Ägaren till de borttagna objekten finns inte längre.</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nya användarens lösenord är standardlösenordet: %1&#13;
+Kom ihåg att byta det, nu eller senare.</translation>
+    </message>
+    <message>
         <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
         <translation>Sökvägen till Kalvoras systemfiler. I vissa versioner samma som programmets sökväg. Men för att undvika problem i Windows Vista och 7 kan den placeras i en annan mapp.</translation>
     </message>
@@ -6552,21 +13633,43 @@ Kontakta Brinlow.&#13;
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kan inte läsas: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden är större än %1 x %2 pixlar.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation>Den tidigare valda mappen FINNS INTE LÄNGRE!&#13;
 ( # )</translation>
+    </message>
+    <message>
+        <source>The process has been cancelled!</source>
+        <translation>Processen har avbrutits!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Programmet kunde inte ansluta till servern.
+&#13;Lösning: Kontrollera att datorn är
+	ransluten till servern och starta sedan om programmet.</translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har upptäckt att en användare kan vara inloggad i databasen,&#13;
+se till att ingen annan användare är inloggad innan du fortsätter.&#13;
+Felet kan bero på ett tidigare oväntat programfel i&#13;
+Kalvora. I så fall kan du fortsätta utan risk.</translation>
     </message>
     <message>
         <source>The program have to be shut down for language change.</source>
@@ -6583,12 +13686,40 @@ Programmet kan bara köras i en instans.</translation>
         <translation>Fjärrsupportklienten "%1" används inte: den måste vara en körbar fil som bara dess ägare kan ändra.</translation>
     </message>
     <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen är klar och det fanns fel!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen är klar och det fanns inga fel!</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerna över rapportobjekt saknar fälten FolderID och Name</translation>
+    </message>
+    <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten får inte vara tom; välj en i listan.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstextuppsättningen "%1" kan inte tas bort: kunden "%2" använder den.</translation>
+    </message>
+    <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Sökningen gav inget resultat; försök att begränsa sökkriterierna.
+&#13;Ett sätt är att lämna ett av kriterierna tomt.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayouten "%1" kan inte tas bort: sektionen "%2" använder den.</translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Den valda databasen kan inte byta namn!
+&#13;Välj en annan databas och försök igen.</translation>
     </message>
     <message>
         <source>The selected level have no customer connection.&#13;
@@ -6603,6 +13734,94 @@ Kanske för att data har importerats från en gammal importfil&#13;
 &#13;
 Skapa en kund och dra byggnaden/byggnaderna till den.&#13;
 Då blir det möjligt att ändra kundinställningarna.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda servern / databasen finns inte,
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valda användardatabasen finns inte,
+&#13;eller så har du inte behörighet till den.
+&#13;
+&#13;Sökväg: %1
+&#13;
+&#13;Tryck på OK för att ansluta till en annan, eller Avbryt för att avsluta!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Servern kan inte bytas när du är inloggad.
+&#13;Logga ut och klicka på ändringsknappen för att byta server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas storlek när de tilldelas rum.</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Källan anger ingen databas.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Källservern hittades inte.
+&#13;Försök kopiera en ny databas</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den sparade ritningen på %1 byte är för stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summan hör inte till någon nivå</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Synkroniseringen misslyckades.
+&#13;Ändringarna synkroniseras inte med andra användare och data kan gå förlorade
+&#13;Lösning: Kontrollera att datorn är ansluten till servern och
+&#13;starta sedan om programmet.
+&#13;Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Synkroniseringstjänsten är inte aktiv!
+&#13;Det går inte att synkronisera med andra användare.
+&#13;
+&#13;Felet kan uppstå om servern inte är aktiv eller om tjänsten inte är installerad på servern.
+&#13;Kontakta din IT-administratör.
+&#13;
+&#13;Felmeddelande: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Uppdateringen/säkerhetskopieringen av #s# misslyckades!</translation>
     </message>
     <message>
         <source>The user database has no users.&#13;
@@ -6636,32 +13855,53 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>När ett rum inspekteras med Tulm kvalitetsinspektion&#13;
+och listan med tilläggskrav öppnas,&#13;
+fylls detta tilläggskrav i med standardvärdet när rummet lämnas&#13;
+och man i Tulm går tillbaka till rumslistan,&#13;
+även om kravet inte har angetts.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget standardteckensnitt har definierats!</translation>
+    </message>
+    <message>
+        <source>There are no user logged on!</source>
+        <translation>Ingen användare är inloggad!</translation>
     </message>
     <message>
         <source>There is a new version of the program to download!</source>
         <translation>Det finns en ny version av programmet att ladda ned!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Det finns ingen användarlista.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen giltig koppling mellan basmodellens uppsättning och objektuppsättningen!&#13;
+Ändra inställningarna i basuppsättningen.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det verkar vara problem med "kalenderprofilfilen".&#13;
+&#13;
+Kontrollera inställningarna under System- &amp; databasalternativ.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation>Det verkar finnas problem&#13;
 med att ta bort den aktuella nivån!</translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Dessa tabeller importerades inte helt:
+&#13;%1</translation>
     </message>
     <message>
         <source>This customer needs to be recalculated.</source>
@@ -6692,6 +13932,14 @@ med att ta bort den aktuella nivån!</translation>
 &#13;Vill du ändå fortsätta med uppdateringen av systemrapporterna?</translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Detta är INTE en kunddatabas utan en användardatabas.  Leta upp en kunddatabas i stället.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Detta är INTE en användardatabas utan en kunddatabas.  Leta upp en användardatabas i stället.</translation>
+    </message>
+    <message>
         <source>This is probably the first time you start this program,&#13;
 using this user-database.&#13;
 If this is correct the user-id and password is probably&#13;
@@ -6717,27 +13965,123 @@ Lösenord: %1</translation>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.&#13;
+&#13;
+Kontakta Brinlow.</translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet stängs, vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grdl. golvdagar</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grdl. inv.dagar</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grdl.golvdagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grdl.golvdagar, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grdl.golvdagar, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grdl.golvdagar, period 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grdl.inv.dagar, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grdl.inv.dagar, period 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grdl.inv.dagar, period 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grdl.inv.dagar, period 3</translation>
     </message>
     <message>
         <source>Thorough</source>
         <translation>Grundlig</translation>
     </message>
     <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundliga
+dagar</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Grundlig 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Grundlig 2</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dagar med grundlig golvstädning</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dagar med grundlig städning av inventarier</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Grundlig metod</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Golv grundligt</translation>
+        <translation>Grundligt golv</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Golv och inventarier grundligt</translation>
+        <translation>Grundligt golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Golv eller inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Golv eller inv. grundligt, uppdelat</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Golv eller inventarier grundligt</translation>
+        <translation>Grundligt golv eller inventarier</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
+        <translation>Grundligt golv eller inventarier, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
         <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Golv eller inventarier grundligt, uppdelat, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Golv+inv. grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundligt</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -6756,8 +14100,48 @@ Please contact Brinlow.</source>
         <translation>Grundliga inventarier, grundligt golv</translation>
     </message>
     <message>
+        <source>Thorough met.</source>
+        <translation>Grundlig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundlig metod 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundlig metod 2</translation>
+    </message>
+    <message>
+        <source>Thorough-1</source>
+        <translation>Grundlig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundlig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundligt arbete på: (ÄNNU INTE IMPLEMENTERAT)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- och decimalavgränsare</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Skärpt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6765,35 +14149,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; kostnad</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation>Tidtabell</translation>
+        <translation>Tidstabell</translation>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
     </message>
     <message>
         <source>Time format</source>
@@ -6842,6 +14230,38 @@ Please contact Brinlow.</source>
     <message>
         <source>Time per year</source>
         <translation>Tid per år</translation>
+    </message>
+    <message>
+        <source>Time representation</source>
+        <translation>Tidsrepresentation</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tid representerad.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Använd tid: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, bas</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, totalt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Detaljer tid/kostnad</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;2 Weeks</source>
@@ -6916,12 +14336,20 @@ Please contact Brinlow.</source>
         <translation>Tid/kostnad per år</translation>
     </message>
     <message>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/vecka</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
     </message>
     <message>
         <source>Timer Behaviour.........</source>
@@ -6932,6 +14360,10 @@ Please contact Brinlow.</source>
         <translation>Timerbeteende</translation>
     </message>
     <message>
+        <source>Timeset</source>
+        <translation>Tidsuppsättning</translation>
+    </message>
+    <message>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
@@ -6940,24 +14372,36 @@ Please contact Brinlow.</source>
         <translation>Tips.........</translation>
     </message>
     <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Till basmodell:</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Till höjd</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Till bredd</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Till arbetsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Längst bak</translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Till plantyp(er)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -6966,7 +14410,12 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>För att inte skriva över data som du kan ha ändrat&#13;
+lägger den här importen till systemdata till dina nuvarande data.&#13;
+Därför kan en eller flera uppgifter&#13;
+förekomma dubbelt efter importen.&#13;
+&#13;
+Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
         <source>To room:</source>
@@ -6977,16 +14426,60 @@ Do you want to continue importing the system data?</source>
         <translation>Dagens kod</translation>
     </message>
     <message>
+        <source>Toggle</source>
+        <translation>Växla</translation>
+    </message>
+    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>För få lämpliga rum för stickprovet, saknas:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Total yta</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Rum totalt</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Totalt [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Totalt antal dagar per år</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Total tid använd: %1</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Totalt antal veckor per år</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent Rooms</source>
@@ -6994,7 +14487,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlig bakgrundsfärg</translation>
     </message>
     <message>
         <source>Tree text sorting (%1)</source>
@@ -7005,16 +14498,80 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetod</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunda</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trimmetod 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetod 2</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim används inte?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrundor</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbete</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 namn</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 namn</translation>
     </message>
     <message>
         <source>Trim-based time data</source>
         <translation>Trimbaserade tidsdata</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -7022,7 +14579,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sant</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tis</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tisdag</translation>
     </message>
     <message>
         <source>Turn OFF automatic recalculation</source>
@@ -7030,11 +14595,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på och av lager för synlighet</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of drawing cursor</source>
@@ -7042,7 +14607,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalningstyp</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>ANVÄNDAREN STOPPADE DEN PÅGÅENDE REPARATIONEN....</translation>
     </message>
     <message>
         <source>USER-ID DO NOT EXIST.&#13;
@@ -7051,20 +14620,40 @@ Please select another....</source>
 Välj ett annat....</translation>
     </message>
     <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".&#13;
+&#13;
+Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Kan inte skriva till %1</translation>
     </message>
     <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Ta bort tilldelningen av valda 'rum'.</translation>
+    </message>
+    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelad</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelat arbete!</translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
+    </message>
+    <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggande, från aktuell position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7075,8 +14664,12 @@ Välj ett annat....</translation>
         <translation>Unikt ID</translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (skapas automatiskt)</translation>
+    </message>
+    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit System</source>
@@ -7084,23 +14677,47 @@ Välj ett annat....</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbaserad</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd ref., kunde inte läggas till</translation>
+    </message>
+    <message>
+        <source>Unlock all costs</source>
+        <translation>Lås upp alla kostnader</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Olåst</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Ej prioriterad uppgift</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Orörd</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Oanvänd</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7117,6 +14734,10 @@ Välj ett annat....</translation>
     <message>
         <source>Update Marked Circumference Field (from Drawing Data)</source>
         <translation>Uppdatera markerat omkretsfält (från ritningsdata)</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Uppdatera status</translation>
     </message>
     <message>
         <source>Update System&amp;reports</source>
@@ -7145,6 +14766,14 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Uppdatera systemrapporter ?</translation>
     </message>
     <message>
+        <source>Updated From File</source>
+        <translation>Uppdaterad från fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
+    </message>
+    <message>
         <source>Updating %1</source>
         <translation>Uppdaterar %1</translation>
     </message>
@@ -7153,8 +14782,36 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Uppdatering klar...</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Uppdaterar nivåernas avdelningar</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Uppdaterar veckoplanering</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering av data krävs</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Uppdatera databas</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Uppgradera</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Uppgradera den markerade databasen - med en säkerhetskopia av originaldata i en undermapp.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Uppe till vänster</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Uppe till höger</translation>
     </message>
     <message>
         <source>Use</source>
@@ -7165,12 +14822,28 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Använda "%1" som fjärrsupportklient från och med nu?</translation>
     </message>
     <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Använd Kalvoras sökfunktion för att hitta ändrade id:n genom att söka efter '(Check ID)*' i namnet.</translation>
+    </message>
+    <message>
         <source>Use defined ISO-code names</source>
         <translation>Använd definierade namn på ISO-koder</translation>
     </message>
     <message>
         <source>Use defined symbol layer names</source>
         <translation>Använd definierade namn på symbollager</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Använd lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Använd lokalt definierad frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Använd nummer (dörrnr) som primär identifiering (utskrift).</translation>
     </message>
     <message>
         <source>Use the alternative contact names</source>
@@ -7181,8 +14854,20 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Använd de alternativa texterna för möbleringsnivå</translation>
     </message>
     <message>
+        <source>Use the alternative level names</source>
+        <translation>Använd de alternativa nivånamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Använd de kundspecifika ISO-kodnamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Använd de kundspecifika kontaktnamnen</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd denna som standardmetod för objektet.</translation>
     </message>
     <message>
         <source>Use:  Used levels</source>
@@ -7190,19 +14875,97 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd</translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Använda objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Används av:</translation>
     </message>
     <message>
         <source>Used calendar</source>
         <translation>Använd kalender</translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Använd tid</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Används för att tilldela standardtilldelningen av arbete (objekt-/arbetstyp)
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Använd trimrunda</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Använda trimrundor</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Använda/alla</translation>
+    </message>
+    <message>
         <source>User</source>
         <translation>Användare</translation>
     </message>
     <message>
+        <source>User Administration</source>
+        <translation>Användaradministration</translation>
+    </message>
+    <message>
         <source>User Defined %1</source>
         <translation>Användardefinierad %1</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Användardefinierad 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Användardefinierad 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Användardefinierad 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Användardefinierad 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Användardefinierad 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Användardefinierad 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Användardefinierad 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Användardefinierad 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Användardefinierad 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Användardefinierad 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Användar-ID</translation>
     </message>
     <message>
         <source>User ID:</source>
@@ -7221,6 +14984,22 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Användarbaserade alternativ</translation>
     </message>
     <message>
+        <source>User break</source>
+        <translation>Avbrutet av användaren</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Användardatabasens informationsfil finns inte!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Hantering av användardatabas</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Användardefinierad</translation>
+    </message>
+    <message>
         <source>User files</source>
         <translation>Användarfiler</translation>
     </message>
@@ -7237,12 +15016,20 @@ Kom ihåg att programmet för närvarande är installerat i&#13;
         <translation>Information om användarfilernas sökväg</translation>
     </message>
     <message>
+        <source>User index</source>
+        <translation>Användarindex</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarindexet finns redan!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation>Användarindex:</translation>
+    </message>
+    <message>
+        <source>User information</source>
+        <translation>Användaruppgifter</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
@@ -7265,12 +15052,20 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
         <translation>Val av användare</translation>
     </message>
     <message>
+        <source>User-ID</source>
+        <translation>Användar-ID</translation>
+    </message>
+    <message>
         <source>Username:</source>
         <translation>Användarnamn:</translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Användare (avdelning A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validera och rätta programkoder.</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -7282,15 +15077,39 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen lyckades.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen är klar.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollerat autoincrement-index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -7302,35 +15121,55 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visning</translation>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Visa &amp;utskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bild</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Visa utskriftssektioner (på/av)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ritningens egenskaper</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa den valda bilden i full storlek.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
     </message>
     <message>
         <source>Visibility Time</source>
         <translation>Visningstid</translation>
     </message>
     <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;rutnät</translation>
+    </message>
+    <message>
         <source>Visible D&amp;XF Graphics</source>
         <translation>Synlig DXF-&amp;grafik</translation>
     </message>
     <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synliga &amp;hjälplinjer</translation>
+    </message>
+    <message>
         <source>Visible Graphics/Images</source>
         <translation>Synlig grafik/bilder</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synliga nivåer</translation>
     </message>
     <message>
         <source>Visible Room Comments/Notes</source>
@@ -7350,47 +15189,139 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synliga lager</translation>
+    </message>
+    <message>
+        <source>Visiting Adress</source>
+        <translation>Besöksadress</translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Visade veckor:</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
+    </message>
+    <message>
+        <source>Volume based</source>
+        <translation>Volymbaserad</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volymbaserad m/tid</translation>
     </message>
     <message>
         <source>W.C.</source>
         <translation>F.P.</translation>
     </message>
     <message>
+        <source>WALL</source>
+        <translation>VÄGG</translation>
+    </message>
+    <message>
         <source>WARNING</source>
         <translation>VARNING</translation>
     </message>
     <message>
+        <source>WINDOW</source>
+        <translation>FÖNSTER</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>FP</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>FP-frekvenser</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>FP-parametrar</translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>FP-modell</translation>
+    </message>
+    <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VY</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VY+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Väntar på svar från %1 användare..</translation>
+    </message>
+    <message>
+        <source>Wal</source>
+        <translation>Väg</translation>
+    </message>
+    <message>
+        <source>Wal.1</source>
+        <translation>Vägg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Vägg.2</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Vägg</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Väggprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vägguppsättning</translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Väggyta</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Vägg-id</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Väggmetod</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Väggnamn</translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Väggytebaserad</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Väggytebaserad m/tid</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Väggtyper &amp; metoder, inklusive väggbaserade inventarier</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7398,7 +15329,11 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningsstatus</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Varning!</translation>
     </message>
     <message>
         <source>Warning! (Can't save yet)</source>
@@ -7414,7 +15349,35 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Skräp/damm/fläckar</translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Webbadress</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Vecka %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Veckoplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Veckoplanering</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -7422,27 +15385,91 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av veckoplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Veckoplanering</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Veckoplanering och frekvenser</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsläge för veckoplanering</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Veckor/år</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'ekonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till CAD-ritningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nyckeltalen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till rapportlayouterna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till systeminställningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till arbetsplaneringen.</translation>
     </message>
     <message>
         <source>Which levels should be avalible, while creating elements?</source>
         <translation>Vilka nivåer ska vara tillgängliga när element skapas?</translation>
     </message>
     <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Vilka perioder instruktionen gäller:</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Vilken text visas som rubrik på ritning m/mönster</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilka tidsdata ska ingå i basmodellens beräknade tid</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Vilka arbetstyper instruktionen gäller:</translation>
     </message>
     <message>
         <source>While connecting a new object to object details...</source>
         <translation>När ett nytt objekt kopplas till objektdetaljer...</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
     </message>
     <message>
         <source>Wi&amp;ndow</source>
@@ -7453,28 +15480,44 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
         <translation>Bred (synliga egenskaper på ritningsskärmen)</translation>
     </message>
     <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd (mm)</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fön</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fönst.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FönYta</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FönOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fönster</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Fönsterprocent</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Fönsterputs</translation>
+    </message>
+    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsteruppsättning</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -7490,11 +15533,63 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data och parametrar för fönsterputs</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Fönstertyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Fönster-id</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Fönstermetod</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Fönsternamn</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fönster</translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-autentisering</translation>
     </message>
     <message>
         <source>Windows Metafile (WMF)</source>
         <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Fönsterrelaterade data</translation>
+    </message>
+    <message>
+        <source>Windows amount</source>
+        <translation>Antal fönster</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Fönsteryta</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Fönsteromkrets</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbete på fönster</translation>
+    </message>
+    <message>
+        <source>With/Without Time</source>
+        <translation>Med/utan tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbetsplan</translation>
     </message>
     <message>
         <source>Work Planning:</source>
@@ -7505,32 +15600,120 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
         <translation>Arbetsplaner</translation>
     </message>
     <message>
+        <source>Work Type</source>
+        <translation>Arbetstyp</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Arbetsplanering</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Arbetstakt</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbetstekniskt tilläggsprocent</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>Work&amp;plans</source>
         <translation>Arbets&amp;planer</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.snitt</translation>
+    </message>
+    <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbetsdagar</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Arbets</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Arbetstid</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbetsyta</translation>
     </message>
     <message>
         <source>Working area, #</source>
         <translation>Arbetsyta, #</translation>
     </message>
     <message>
+        <source>Working area, m²</source>
+        <translation>Arbetsyta, m²</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Arbetsmånader per år</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Arbetsveckor per år</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbetar...</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbetsplan</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Kopplingar till arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbetsplansinfo</translation>
     </message>
     <message>
         <source>Workplan related costs</source>
         <translation>Arbetsplanrelaterade kostnader</translation>
     </message>
     <message>
+        <source>Workplan(s)</source>
+        <translation>Arbetsplan(er)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbetsplaner</translation>
+    </message>
+    <message>
         <source>Workplans Start and end time</source>
         <translation>Arbetsplaners start- och sluttid</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Arbetsplaner omberäknade.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbetstakt</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbetstakt </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbetstakt och pers. %-tillägg</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -7546,19 +15729,27 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterval för arbetstyp</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbetstyper och kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbetstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-värde (cm)</translation>
     </message>
     <message>
         <source>XML-file, placed in directory with access from all users of Kalvora</source>
@@ -7566,23 +15757,43 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
+    </message>
+    <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för utdata</translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-värde (cm)</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/timme</translation>
     </message>
     <message>
         <source>Year</source>
@@ -7593,8 +15804,12 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
         <translation>Årsvis</translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
@@ -7609,6 +15824,16 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
 when you are in edit mode!</source>
         <translation>Du kan inte utföra denna åtgärd&#13;
 när du är i redigeringsläge!</translation>
+    </message>
+    <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Du har inte behörighet att byta databas.
+&#13;Kontakta din lokala databasadministratör.
+&#13;
+&#13;Programmet stängs!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>
@@ -7635,20 +15860,46 @@ Vill du ange dessa kopplingar nu?</translation>
         <translation>Du har ingen behörighet att ändra nivådata.</translation>
     </message>
     <message>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valt några speciella alternativ!&#13;
+Är du säker på att dessa ritningsrelaterade enheter (yta eller omkrets) ska hämtas från basmodellen?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att validera och rätta programkoder.&#13;
+Det innebär att alla basmodeller med en "felaktig" (för hög) programkod&#13;
+ändras till en giltig och INTE kan återställas till den ursprungliga.&#13;
+&#13;
+Vill du ändå fortsätta?</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Du har valt att validera och korrigera programkoder.&#13;
+Det innebär att alla rum med en "felaktig" (för hög) programkod&#13;
+ändras till en giltig och INTE kan återställas till den ursprungliga.&#13;
+&#13;
+Vill du ändå fortsätta?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt för många egenskaper.</translation>
     </message>
     <message>
         <source>You have the latest released version of the program installed!</source>
         <translation>Du har den senast släppta versionen av programmet installerad!</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du måste starta om programmet för att uppdateringen ska gälla.</translation>
     </message>
     <message>
         <source>You must be on the "properties" tabsheet to perform this action !</source>
@@ -7657,76 +15908,182 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste välja ''Visa alla'' uppgifter innan&#13;
+du ändrar uppgifter eller metoder</translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>ZVRNotifyer, xxxxxx</source>
         <translation>ZVRNotifyer, xxxxxx</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr, ort</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zooma i&amp;n</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zooma &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zooma till &amp;allt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zooma t&amp;ill valda</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% måste vara mellan 1 och 5000 %</translation>
     </message>
     <message>
         <source>Zooming</source>
         <translation>Zoomar</translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantyp]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alla]</translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Valfritt värde]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ändrad]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Borttagen]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Ritning ändrad]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Ange söktext här]</translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupp A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupp B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dold]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vänsterklicka] för att visa filen i Utforskaren.&#13;
+[Högerklicka] för att öppna filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inte tillgänglig]</translation>
+    </message>
+    <message>
+        <source>[Not used]</source>
+        <translation>[Används inte]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egna data]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodtyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Plantype %1]</source>
@@ -7734,39 +16091,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Läs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senast använda]</translation>
+    </message>
+    <message>
+        <source>[Reviewed]</source>
+        <translation>[Granskad]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Några]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-2]</translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetod]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbetsledare]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ej tilldelat]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ej tilldelad]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Okänd]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Olåst]</translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Oanvänd1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Oanvänd2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Oanvänd3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Oanvänd4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Oanvänd5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Oanvänd6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Oanvänd7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Oanvänd8]</translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Använd kundspecifika rubriker</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -8146,7 +16563,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9938,43 +18355,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>och visa</translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basmodell</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>beräknas under ...</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ändrat till</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>kostnader per m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dagar/period</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dagar/år</translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation>avdelning</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>golv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>golvtyp</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbetsplan med IDX</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>timme</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>tim.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventarier</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>min:sec</source>
@@ -9982,31 +18455,115 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>månad</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m²/hour</source>
+        <translation>m²/timme</translation>
+    </message>
+    <message>
+        <source>m²/hour:</source>
+        <translation>m²/timme:</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>beräknas inte</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>varav</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>utomhus</translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sida/sidor</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>per %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>person</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriterat</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referens satt till -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumsgrupp</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tilläggstid</translation>
     </message>
     <message>
         <source>text</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>väggar</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>fönster</translation>
+    </message>
+    <message>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbetsplan</translation>
     </message>
 </context>
 </TS>

@@ -4,32 +4,136 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Sletter:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Genberegner:   %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  I alt: %1</translation>
+    </message>
+    <message>
+        <source>  [PT Dependency(*)]</source>
+        <translation>  [PT-afhængighed(*)]</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerede objekt(er)</translation>
+    </message>
+    <message>
+        <source> (plantype independent)</source>
+        <translation> (uafhængig af plantype)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-driver fundet ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen tablet tilsluttet ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-driver fundet ...</translation>
+    </message>
+    <message>
+        <source> [%1 items selected]</source>
+        <translation> [%1 elementer valgt]</translation>
+    </message>
+    <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markeret en baggrundsgrafikfil. &#13;
+&#13;
+Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translation>
+    </message>
+    <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [medtaget]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ikke medt.]</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ikke en plantype for denne kunde: angiv en plantype fra 0 til 4, som kunden bruger.</translation>
+    </message>
+    <message>
+        <source>"No work" days</source>
+        <translation>"Ingen arbejde"-dage</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>% tidsforskel mellem møbleringsniveauer.</translation>
+    </message>
+    <message>
+        <source>%1
+&#13;
+&#13;To continue updating reports press Yes, to ignore all errors press Yes To All</source>
+        <translation>%1
+&#13;
+&#13;Tryk på Ja for at fortsætte opdateringen af rapporter, eller på Ja til alle for at ignorere alle fejl</translation>
+    </message>
+    <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
     </message>
     <message>
         <source>%1    Estimated time: %2    Remaining time: %3</source>
         <translation>%1    Anslået tid: %2    Resterende tid: %3</translation>
     </message>
     <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Anslået samlet tid:  %3</translation>
+    </message>
+    <message>
         <source>%1  (%2 x %3 mm)</source>
         <translation>%1  (%2 x %3 mm)</translation>
     </message>
     <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  afdelinger</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>%1 %2  (%3/sek.)</source>
+        <translation>%1 %2  (%3/sek.)</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
+    </message>
+    <message>
         <source>%1 Free text part(s) were found and deleted.</source>
         <translation>%1 fritekstdel(e) blev fundet og slettet.</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruger(e) blev fundet og behandlet.</translation>
     </message>
     <message>
         <source>%1 Note part(s) were found and deleted.</source>
@@ -52,6 +156,10 @@
         <translation>%1 bytes modtaget ud af %2</translation>
     </message>
     <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(er) rettet</translation>
+    </message>
+    <message>
         <source>%1 hours per week&#13;
 (System Options)</source>
         <translation>%1 timer pr. uge&#13;
@@ -62,16 +170,44 @@
         <translation>%1 niveau(er) beholdt deres indeks: det bruges allerede i deres liste.</translation>
     </message>
     <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pr. time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 af %2</translation>
     </message>
     <message>
+        <source>%1, Period %2</source>
+        <translation>%1, periode %2</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uændret)</translation>
+    </message>
+    <message>
+        <source>%1: %2 sums %3 %4</source>
+        <translation>%1: %2 summer %3 %4</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ikke et gyldigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ukendt</translation>
     </message>
     <message>
         <source>%1: Date&#13;
@@ -103,11 +239,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj  ...</translation>
     </message>
     <message>
         <source>&amp;All</source>
@@ -171,7 +307,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiér</translation>
+        <translation>K&amp;opiér</translation>
     </message>
     <message>
         <source>&amp;Customer</source>
@@ -219,7 +355,7 @@
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå valgte lag &amp;til/fra</translation>
     </message>
     <message>
         <source>&amp;Endcalculation ...</source>
@@ -255,7 +391,7 @@
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ramme til/fra</translation>
     </message>
     <message>
         <source>&amp;French</source>
@@ -334,6 +470,10 @@
         <translation>&amp;Minutter</translation>
     </message>
     <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Næste rum</translation>
+    </message>
+    <message>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
     </message>
@@ -358,8 +498,12 @@
         <translation>&amp;Udendørsopgaver</translation>
     </message>
     <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringstilstand</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Indsæt</translation>
+        <translation>&amp;Sæt ind</translation>
     </message>
     <message>
         <source>&amp;Period Definitions ...</source>
@@ -372,6 +516,10 @@
     <message>
         <source>&amp;Portuguese</source>
         <translation>&amp;Portugisisk</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Forrige rum</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -418,6 +566,14 @@
         <translation>&amp;Rapportgenerator ...</translation>
     </message>
     <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>&amp;Nulstil kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>&amp;Nulstil fikspunkt</translation>
+    </message>
+    <message>
         <source>&amp;Resultfields ...</source>
         <translation>&amp;Resultatfelter ...</translation>
     </message>
@@ -436,6 +592,10 @@
     <message>
         <source>&amp;Room Groups ...</source>
         <translation>&amp;Rumgrupper ...</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rumi&amp;nfo</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -458,12 +618,28 @@
         <translation>&amp;Serviceprofiler ...</translation>
     </message>
     <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sæ&amp;t kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sæ&amp;t fikspunkt</translation>
+    </message>
+    <message>
         <source>&amp;Several Rounds</source>
         <translation>&amp;Flere runder</translation>
     </message>
     <message>
         <source>&amp;Sheets</source>
         <translation>&amp;Ark</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Fra&amp;træk areal</translation>
     </message>
     <message>
         <source>&amp;Supplementary Tasks</source>
@@ -518,6 +694,10 @@
         <translation>&amp;Ja</translation>
     </message>
     <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomtilstand</translation>
+    </message>
+    <message>
         <source>'%1' is not a valid date and time</source>
         <translation>'%1' er ikke en gyldig dato og tid</translation>
     </message>
@@ -527,7 +707,7 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' er ikke en gyldig heltalsværdi</translation>
+        <translation>'%1' er ikke et gyldigt heltal</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -535,27 +715,111 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Rengøringstid /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Maskine /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Andet arbejde, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Andet arbejde, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Andet arbejde, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Udendørsarbejde /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Vinduespuds. /</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Hvis nogen)  Bestemte arbejdsplan(er)/afdeling(er)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 1 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 2 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Oprindeligt baseret på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Nogle)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notér, søg, kontrollér &amp; ret)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uge</translation>
     </message>
     <message>
         <source>2 times a year</source>
@@ -563,7 +827,7 @@
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uger</translation>
     </message>
     <message>
         <source>3 times a year</source>
@@ -571,11 +835,11 @@
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uger</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 times a year</source>
@@ -583,11 +847,11 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uger</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>6 times a year</source>
@@ -595,11 +859,19 @@
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
+    </message>
+    <message>
+        <source>&lt; Browse for more ...&gt;</source>
+        <translation>&lt; Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; ? &gt;&gt;</source>
+        <translation>&lt;&lt; ? &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Standardbruger &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
@@ -607,7 +879,7 @@
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Ingen forbindelse &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No objectset assigned &gt;&gt;</source>
@@ -615,11 +887,23 @@
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Findes ikke &gt;&gt;</translation>
+        <translation>&lt;&lt; Ingen findes &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
         <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Browse for more ...&gt;</source>
+        <translation>&lt;Gennemse for flere ...&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbejdsareal  /  arbejdstid</translation>
+    </message>
+    <message>
+        <source>A database with the same name already exists, try another name.</source>
+        <translation>Der findes allerede en database med samme navn, prøv et andet navn.</translation>
     </message>
     <message>
         <source>A new version of Kalvora is available: %1&#13;
@@ -630,8 +914,22 @@ Do you want to download it now?</source>
 Vil du downloade den nu?</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En bestemt %1 er valgt som filter på de viste gitterdata.&#13;
+Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
+        <source>ALL PERIODS (1-3) - Assign Selected Freqs. to "All Periods"</source>
+        <translation>ALLE PERIODER (1-3) - Tildel valgte frekv. til "Alle perioder"</translation>
+    </message>
+    <message>
         <source>AQL</source>
-        <translation type="unfinished"></translation>
+        <translation>AQL</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -639,7 +937,19 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>About Kalvora</source>
+        <translation>Om Kalvora</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Adg.niveauer</translation>
     </message>
     <message>
         <source>Accept only one drawn "room" per registration.</source>
@@ -647,7 +957,27 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptområde</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Godkendt</translation>
+    </message>
+    <message>
+        <source>Accepted Without Inspection</source>
+        <translation>Godkendt uden inspektion</translation>
+    </message>
+    <message>
+        <source>Access Level</source>
+        <translation>Adgangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition af adgangsniveauer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Adgangsinfo:</translation>
     </message>
     <message>
         <source>Access level information for current user:</source>
@@ -658,12 +988,60 @@ Vil du downloade den nu?</translation>
         <translation>Adgangsniveau:</translation>
     </message>
     <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Adgang til onlineopdatering:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Udført - der blev ikke fundet sammenfaldende id'er.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
+for lav til hygiejneniveauet for den valgte hygiejniske rumtype.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygiejniske rumtype
+bedre sammen med en anden kvalitetsprofil.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Activated</source>
         <translation>Aktiveret</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active Area</source>
+        <translation>Aktivt areal</translation>
+    </message>
+    <message>
+        <source>Active Rooms</source>
+        <translation>Aktive rum</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktiv slutdato</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Aktivt niveau</translation>
     </message>
     <message>
         <source>Active period</source>
@@ -672,6 +1050,102 @@ Vil du downloade den nu?</translation>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation>Beregning med faktiske dage/uger/måneder</translation>
+    </message>
+    <message>
+        <source>Actual period</source>
+        <translation>Aktuel periode</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program id</source>
+        <translation>Aktuel periode, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Actual period alternative program name</source>
+        <translation>Aktuel periode, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost basis</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost total</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily cost trim</source>
+        <translation>Aktuel periode, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time basis</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time total</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Actual period average daily time trim</source>
+        <translation>Aktuel periode, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 Name</source>
+        <translation>Aktuel periode, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 1 id</source>
+        <translation>Aktuel periode, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 id</source>
+        <translation>Aktuel periode, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period normal methode 2 name</source>
+        <translation>Aktuel periode, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period program Code</source>
+        <translation>Aktuel periode, programkode</translation>
+    </message>
+    <message>
+        <source>Actual period program id</source>
+        <translation>Aktuel periode, program, id</translation>
+    </message>
+    <message>
+        <source>Actual period program name</source>
+        <translation>Aktuel periode, program, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 id</source>
+        <translation>Aktuel periode, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 1 name</source>
+        <translation>Aktuel periode, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 id</source>
+        <translation>Aktuel periode, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period thorough method 2 name</source>
+        <translation>Aktuel periode, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 Name</source>
+        <translation>Aktuel periode, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 1 id</source>
+        <translation>Aktuel periode, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 id</source>
+        <translation>Aktuel periode, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Actual period trim method 2 name</source>
+        <translation>Aktuel periode, trimmetode 2, navn</translation>
     </message>
     <message>
         <source>Add</source>
@@ -687,7 +1161,7 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metoder til flere valgte objekter</translation>
     </message>
     <message>
         <source>Add Note Line To Selected</source>
@@ -695,7 +1169,7 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Add Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj risikopunkter</translation>
     </message>
     <message>
         <source>Add branch</source>
@@ -712,6 +1186,10 @@ Vil du downloade den nu?</translation>
     <message>
         <source>Add building</source>
         <translation>Tilføj bygning</translation>
+    </message>
+    <message>
+        <source>Add changes to the database.</source>
+        <translation>Føj ændringerne til databasen.</translation>
     </message>
     <message>
         <source>Add country</source>
@@ -747,11 +1225,11 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metoder til flere valgte objekter</translation>
     </message>
     <message>
         <source>Add note</source>
@@ -759,7 +1237,7 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj objekt</translation>
     </message>
     <message>
         <source>Add region</source>
@@ -779,11 +1257,15 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Adding Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjer rum</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Yderligere info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillægskrav</translation>
     </message>
     <message>
         <source>Additional Requirements</source>
@@ -798,6 +1280,10 @@ Vil du downloade den nu?</translation>
         <translation>Administrationsværktøjer</translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Adresses</source>
         <translation>Adresser</translation>
     </message>
@@ -807,43 +1293,123 @@ Vil du downloade den nu?</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstrejustér</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
+        <source>All </source>
+        <translation>Alle </translation>
+    </message>
+    <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-billedfil (*.jpg);;JPEG-billedfil (*.jpeg);;Bitmaps (*.bmp);;Ikoner (*.ico);;Udvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle tilgængelige</translation>
+    </message>
+    <message>
+        <source>All Periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Alt tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Alt tilgængeligt arbejde</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle gns.</translation>
+    </message>
+    <message>
+        <source>All data will be lost, are you sure you want to delete?</source>
+        <translation>Alle data går tabt, er du sikker på, at du vil slette?</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>All levels?</source>
+        <translation>Alle niveauer?</translation>
     </message>
     <message>
         <source>All periods</source>
         <translation>Alle perioder</translation>
     </message>
     <message>
+        <source>All plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All selected customers</source>
+        <translation>Alle valgte kunder</translation>
+    </message>
+    <message>
+        <source>All selected levels</source>
+        <translation>Alle valgte niveauer</translation>
+    </message>
+    <message>
         <source>All types</source>
         <translation>Alle typer</translation>
     </message>
     <message>
+        <source>All worktypes</source>
+        <translation>Alle arbejdstyper</translation>
+    </message>
+    <message>
         <source>Allocated: %1   Free:%2</source>
         <translation>Allokeret: %1   Fri:%2</translation>
+    </message>
+    <message>
+        <source>Alt P3</source>
+        <translation>Alt. P3</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. P1</source>
+        <translation>Alt. P1</translation>
+    </message>
+    <message>
+        <source>Alt. P2</source>
+        <translation>Alt. P2</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt. program %1</source>
@@ -862,32 +1428,128 @@ Vil du downloade den nu?</translation>
         <translation>Alt. programkoder (P3: xxx) ...</translation>
     </message>
     <message>
+        <source>Alt. programcodes, Period %1</source>
+        <translation>Alt. programkoder, periode %1</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.:</translation>
     </message>
     <message>
         <source>Alternate Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 1</translation>
     </message>
     <message>
         <source>Alternate Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 2</translation>
     </message>
     <message>
         <source>Alternate Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative programmer, periode 3</translation>
     </message>
     <message>
         <source>Alternate SQL User-DB Name</source>
         <translation>Alternativt navn på SQL-brugerdatabase</translation>
     </message>
     <message>
+        <source>Alternate program code, period %1</source>
+        <translation>Alternativ programkode, periode %1</translation>
+    </message>
+    <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt navn</translation>
+    </message>
+    <message>
+        <source>Alternative level names</source>
+        <translation>Alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Rund altid ned</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Rund altid ned (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Rund altid op</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount of days</source>
+        <translation>Antal dage</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Antal i brug</translation>
     </message>
     <message>
         <source>Amount:</source>
         <translation>Antal:</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;%1
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+&#13;%1
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while connecting to the data source with the message:
+&#13;There is no data interface for this connection type.
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forbindelsen til datakilden med meddelelsen:
+&#13;Der er ingen datagrænseflade til denne forbindelsestype.
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to open database:
+&#13;
+&#13;%1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Der opstod en fejl under forsøget på at åbne databasen:
+&#13;
+&#13;%1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>And one more time. All data will be lost, are you sure you want to delete?</source>
+        <translation>Tid til den sidste bekræftelse. Alle data går tabt, er du sikker på, at du vil slette?</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Apply correction to following informations</source>
+        <translation>Anvend korrektion på følgende oplysninger</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Anvender ændringer ...</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på, at indstillingerne for "Kalvora"s hovedvindue skal nulstilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på, at ALLE vinduesindstillinger skal slettes fra registreringsdatabasen?</translation>
     </message>
     <message>
         <source>Are you sure that you want do search (and expand) on ALL customers?</source>
@@ -898,32 +1560,64 @@ Vil du downloade den nu?</translation>
         <translation>Er du sikker på, at du vil udfolde ALLE kunder?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Er du sikker på, at du vil skifte arbejdsplanens plantype&#13;
+fra plantype %1 til %2</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil kopiere de valgte frekvenser&#13;
+til alle de andre frekvensprofiler?</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil kopiere de valgte tidsdata&#13;
+til alle de andre tidskolonner?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette alle de valgte&#13;
+frekvenser og nulstille dem til værdien 0?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette alle de valgte&#13;
+tids- og/eller omkostningsfelter og nulstille dem til værdien 0?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Er du sikker på, at du vil slette tegningsdata (inklusive tekster) fra alle de valgte niveauer i hovedtræet?&#13;
+De berørte "rum" vises gråligt markeret på tegningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Er du sikker på, at du vil slette den grafik, der er markeret på fanen Tegning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil slette teksterne fra de valgte objekt(er)?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this Period Profile?</source>
+        <translation>Er du sikker på, at du vil slette denne periodeprofil?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this adress?</source>
         <translation>Er du sikker på, at du vil slette denne adresse?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this calendar?</source>
+        <translation>Er du sikker på, at du vil slette denne kalender?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette loftelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this contact?</source>
@@ -935,23 +1629,19 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette gulvelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne gruppe?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette inventarelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne metode?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
@@ -961,23 +1651,27 @@ og dets tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udendørselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette tillægstidselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udefinerede element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på, at du vil slette denne bruger?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vægelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vindueselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to load other user's option settings?</source>
@@ -1006,6 +1700,14 @@ og dets tilknyttede elementer?</translation>
         <translation>Er du sikker på, at du vil nulstille alle indstillinger til standard?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the displayed years workday values to calendar day values?</source>
+        <translation>Er du sikker på, at du vil nulstille det viste års arbejdsdage til kalenderdagene?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil nulstille tekstankeret på de valgte objekt(er)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to reset workstate for all customer related levels?</source>
         <translation>Er du sikker på, at du vil nulstille arbejdsstatus for alle kunderelaterede niveauer?</translation>
     </message>
@@ -1020,39 +1722,84 @@ og dets tilknyttede elementer?</translation>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil oprette rumtegninger &#13;
+ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil genindlæse den valgte fil?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil ændre arbejdstypeforbindelsen for alle valgte metoder?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil ændre arbejdstypetilknytningen for alle valgte objekter?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
+    </message>
+    <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlægning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlægning / tildeling af arbejde</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaseret</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaserede beregningsdata, min/m²</translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Arealbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Areal i alt</translation>
     </message>
     <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
+    </message>
+    <message>
+        <source>Area-/Simple Calc.</source>
+        <translation>Areal-/simpel beregn.</translation>
+    </message>
+    <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbaseret datavisning.</translation>
     </message>
     <message>
         <source>Area-based time data</source>
@@ -1060,23 +1807,99 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal/omkreds</translation>
+    </message>
+    <message>
+        <source>Area/Prod.</source>
+        <translation>Areal/prod.</translation>
+    </message>
+    <message>
+        <source>Area/Prod./Avg.</source>
+        <translation>Areal/prod./gns.</translation>
+    </message>
+    <message>
+        <source>Area/Product.</source>
+        <translation>Areal/produkt.</translation>
+    </message>
+    <message>
+        <source>Area/Product.(Avg.Daily)</source>
+        <translation>Areal/produkt.(gns. dagl.)</translation>
+    </message>
+    <message>
+        <source>Area/Work.</source>
+        <translation>Areal/arb.</translation>
+    </message>
+    <message>
+        <source>Area/Work./Avg.</source>
+        <translation>Areal/arb./gns.</translation>
+    </message>
+    <message>
+        <source>Area/Working</source>
+        <translation>Areal/arbejds</translation>
+    </message>
+    <message>
+        <source>Area/Working(Avg.Daily)</source>
+        <translation>Areal/arbejds(gns. dagl.)</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Arealbaseret faktor</translation>
     </message>
     <message>
         <source>Arrow cursor</source>
         <translation>Pilmarkør</translation>
     </message>
     <message>
+        <source>Ask on invalid connection</source>
+        <translation>Spørg ved ugyldig forbindelse</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tildel</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel hygiejnisk rumtype:</translation>
     </message>
     <message>
         <source>Assign NIR Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel NIR-profil:</translation>
     </message>
     <message>
         <source>Assign Room Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel rumgruppe:</translation>
+    </message>
+    <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Assign Symbol</source>
+        <translation>Tildel symbol</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbejde</translation>
     </message>
     <message>
         <source>Assign basismodel:</source>
@@ -1087,52 +1910,172 @@ from DXF layer:</source>
         <translation>Tildel afdeling:</translation>
     </message>
     <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tildel flere symboler...</translation>
+    </message>
+    <message>
         <source>Assign quality profile:</source>
         <translation>Tildel kvalitetsprofil:</translation>
     </message>
     <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rum' til den aktive arbejdsplan.</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tildel det valgte gitter til de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel det valgte symbol til et rum</translation>
     </message>
     <message>
         <source>Assign serviceprofile:</source>
         <translation>Tildel serviceprofil:</translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbejdstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
         <source>Assign workplan:</source>
         <translation>Tildel arbejdsplan:</translation>
     </message>
     <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetager:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte rums samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte rums samlede omkreds:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte rums samlede højde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte rums samlede volumen:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte rums samlede vægareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt i alt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbejde</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelte arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tildeler</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).&#13;
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingsfejl!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
     </message>
     <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnavn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
+    </message>
+    <message>
+        <source>Assistants</source>
+        <translation>Assistenter</translation>
+    </message>
+    <message>
         <source>At most %1 items can be marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Højst %1 elementer kan markeres.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Godkendelse:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoinspektion</translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Fundne autoincrement-indeks</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Automatic Log-in</source>
@@ -1153,12 +2096,24 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
 (Husk at aktivere!)</translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Acceptér automatisk overskrivning af en tidligere skrevet fil  -  Advarsel ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld automatisk kravets standardværdi, når inspektion af rummet er udført.</translation>
+    </message>
+    <message>
+        <source>Automatic generate a name for selected period profile.</source>
+        <translation>Generér automatisk et navn til den valgte periodeprofil.</translation>
     </message>
     <message>
         <source>Automatic log-in activated...</source>
         <translation>Automatisk log på aktiveret...</translation>
+    </message>
+    <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Læg automatisk PDF i kundens dokumentmappe, hvis den findes. Ellers i databasemappen.</translation>
     </message>
     <message>
         <source>Automatic suggest an door no. on creation.</source>
@@ -1185,6 +2140,10 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Hent automatisk 'standardmetoderne'.</translation>
     </message>
     <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Vælg automatisk det nye rum efter tegning</translation>
+    </message>
+    <message>
         <source>Automation</source>
         <translation>Automatisering</translation>
     </message>
@@ -1197,12 +2156,36 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Automatisering, andet</translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Findes</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gns. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average Calc.</source>
+        <translation>Gns. beregning</translation>
+    </message>
+    <message>
+        <source>Average Daily Costs</source>
+        <translation>Gennemsnitlige daglige omkostninger</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
         <source>Average daily costs</source>
         <translation>Gennemsnitlige daglige omkostninger</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
         <translation>Gns. daglige omkostninger</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Gennemsnitligt dagligt produktionsareal</translation>
     </message>
     <message>
         <source>Average daily time</source>
@@ -1213,20 +2196,60 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Gennemsnitlig daglig tid/omkostninger</translation>
     </message>
     <message>
+        <source>Average daily working area</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
+    </message>
+    <message>
         <source>Average daily working area, #</source>
         <translation>Gennemsnitligt dagligt arbejdsareal, #</translation>
+    </message>
+    <message>
+        <source>Average daily working area, m²</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gns. %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gns. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gns. aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gns. i alt %1</translation>
     </message>
     <message>
         <source>Avg. daily time</source>
         <translation>Gns. daglig tid</translation>
     </message>
     <message>
+        <source>Avg. production</source>
+        <translation>Gns. produktion</translation>
+    </message>
+    <message>
+        <source>Awaiting results</source>
+        <translation>Afventer resultater</translation>
+    </message>
+    <message>
         <source>Axis, Grids and Guidelines</source>
         <translation>Akser, rastre og hjælpelinjer</translation>
     </message>
     <message>
+        <source>Back color</source>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrundsfarve</translation>
     </message>
     <message>
         <source>Backup amounts</source>
@@ -1241,8 +2264,12 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Backups</translation>
     </message>
     <message>
+        <source>Basic round</source>
+        <translation>Grundrunde</translation>
+    </message>
+    <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis &amp;Models</source>
@@ -1250,7 +2277,11 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodel(ler)</translation>
     </message>
     <message>
         <source>Basis Models</source>
@@ -1261,32 +2292,72 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Basissæt</translation>
     </message>
     <message>
+        <source>Basis Set conn.</source>
+        <translation>Tilkn. basissæt</translation>
+    </message>
+    <message>
+        <source>Basis Sets</source>
+        <translation>Basissæt</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
         <source>Basis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbejde</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbejde</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
+    </message>
+    <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodellens arealbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel conversion file:</source>
+        <translation>Konverteringsfil for basismodeller:</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodellens objektbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodellens enkle datavisning.</translation>
     </message>
     <message>
         <source>Basismodels</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller</translation>
     </message>
     <message>
         <source>Basismodels recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodeller genberegnet.</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighed</translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Da kunden har et eller flere låste niveauer, køres slutberegningen flere gange for at få et præcist resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagved</translation>
     </message>
     <message>
         <source>Beta</source>
@@ -1294,23 +2365,31 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapbilledet er ugyldigt</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.+</translation>
     </message>
     <message>
         <source>Blending (fade):</source>
@@ -1321,8 +2400,34 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Toningsfunktionalitet</translation>
     </message>
     <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fed enkelt</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både basis- og trimarbejde</translation>
+    </message>
+    <message>
+        <source>Both window related parameters used in basismodel&#13;
+and window polish related basismodel.&#13;
+&#13;
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Vinduesparametrene bruges både i basismodellen&#13;
+og i basismodellen for vinduespolering.&#13;
+&#13;
+Vær opmærksom på, at denne parameter påvirker begge beregninger.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Branch</source>
@@ -1330,39 +2435,107 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt forrest</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation>Bygning</translation>
     </message>
     <message>
+        <source>Building Floors</source>
+        <translation>Bygningsetager</translation>
+    </message>
+    <message>
         <source>Building Group</source>
         <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Bygnings-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Bygningsnavn</translation>
     </message>
     <message>
         <source>Building Part</source>
         <translation>Bygningsdel</translation>
     </message>
     <message>
+        <source>Building floor shifts</source>
+        <translation>Etageskift</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etageskift (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Bygningens etager</translation>
+    </message>
+    <message>
+        <source>Building group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
         <source>Building number</source>
         <translation>Bygningsnummer</translation>
+    </message>
+    <message>
+        <source>Building part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Bygningsskift</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Bygningsskift (+ retur)</translation>
     </message>
     <message>
         <source>Buildings</source>
         <translation>Bygninger</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etager og rum</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men slået FRA på niveauet!</translation>
+    </message>
+    <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knap</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knap %1</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knapper</translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Spring kontrollen af kørende program over</translation>
     </message>
     <message>
         <source>CAD - Axis, Grids and Guidelines.....</source>
         <translation>CAD - akser, rastre og hjælpelinjer.....</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - overskrifter for gittertyper</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
     </message>
     <message>
         <source>CAD Drawing:</source>
@@ -1370,7 +2543,7 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger</translation>
     </message>
     <message>
         <source>CAD Options.........</source>
@@ -1382,27 +2555,119 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>LOFT</translation>
+    </message>
+    <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Beregnings- og tegningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beregner akkumulerede parametre...</translation>
     </message>
     <message>
         <source>Calculate Accumulated Sums...</source>
         <translation>Beregner akkumulerede summer...</translation>
     </message>
     <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beregner akkumulerede summer... %1/%2</translation>
+    </message>
+    <message>
         <source>Calculate Areas On / Off (Professional / Draft)</source>
         <translation>Beregn arealer til/fra (professionel / kladde)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Beregn målestok</translation>
+    </message>
+    <message>
+        <source>Calculate all elements (inventory, wall etc.) as area-based elements (bigger area = more time)</source>
+        <translation>Beregn alle elementer (inventar, væg osv.) som arealbaserede elementer (større areal = mere tid)</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beregn længde: Sæt 1. punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beregn længde: Sæt næste punkt ...</translation>
     </message>
     <message>
         <source>Calculate level when changed and saved.</source>
         <translation>Beregn niveau, når det er ændret og gemt.</translation>
     </message>
     <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beregn objektet arealbaseret</translation>
+    </message>
+    <message>
+        <source>Calculate objects as area-based time</source>
+        <translation>Beregn objekter som arealbaseret tid</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beregning - andet</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beregning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation data</source>
+        <translation>Beregningsdata</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beregningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beregning af fællesareal sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregningsindstillinger</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar days</source>
+        <translation>Kalenderdage</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendere</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Can not move the selected level. Has the same User ID as another under "New Parent".</source>
@@ -1410,15 +2675,23 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke indsætte arkreference!</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
     <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
         <source>Cancelx</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhedskopiere databasen til %1: %2</translation>
     </message>
     <message>
         <source>Cannot create file "%1". %2</source>
@@ -1429,12 +2702,36 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Filen "%1" kan ikke åbnes. %2</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke læse %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan ikke skrives. %1</translation>
     </message>
     <message>
         <source>Caps lock: ON</source>
         <translation>Caps Lock: TIL</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
+        <source>Cei.1</source>
+        <translation>Loft.1</translation>
+    </message>
+    <message>
+        <source>Cei.2</source>
+        <translation>Loft.2</translation>
     </message>
     <message>
         <source>Ceiling</source>
@@ -1442,19 +2739,47 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Ceiling Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Loftsæt</translation>
+    </message>
+    <message>
+        <source>Ceiling id</source>
+        <translation>Loft-id</translation>
+    </message>
+    <message>
+        <source>Ceiling method</source>
+        <translation>Loftmetode</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Loftnavn</translation>
+    </message>
+    <message>
+        <source>Ceiling types &amp; methods, including ceiling based inventory</source>
+        <translation>Lofttyper &amp; metoder, inklusive loftbaseret inventar</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens placering ligger uden for arket: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midte</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve(r) a&amp;utomatisk</translation>
     </message>
     <message>
         <source>Change Connection Info</source>
@@ -1466,11 +2791,31 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Change Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift mappe</translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Skift ISO-koder</translation>
     </message>
     <message>
         <source>Change Pass&amp;word</source>
         <translation>Skift adgangs&amp;kode</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Skift adgangskode</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Skift plantypeforbindelse (vær opmærksom)</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flyt fanerne til...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Skift fanernes udseende til...</translation>
     </message>
     <message>
         <source>Change Time &amp;Format</source>
@@ -1497,16 +2842,32 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Skift brugerdatabase (server)  (aktuel: %1)</translation>
     </message>
     <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Skift arbejdstype (på valgte objekter)</translation>
+    </message>
+    <message>
         <source>Change Worktype (On Slelected Methods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift arbejdstype (på valgte metoder)</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
+    </message>
+    <message>
+        <source>Change customer database location</source>
+        <translation>Skift placering af kundedatabasen</translation>
+    </message>
+    <message>
+        <source>Change folder:</source>
+        <translation>Ændringsmappe:</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift skrifttype</translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Skift skrifttype...</translation>
     </message>
     <message>
         <source>Change format</source>
@@ -1514,23 +2875,53 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret forkerte programkoder?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Skift navne</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Skift objektrelationer</translation>
     </message>
     <message>
         <source>Change or Create a New Customerdatabase</source>
         <translation>Skift eller opret en ny kundedatabase</translation>
     </message>
     <message>
+        <source>Change show mode</source>
+        <translation>Skift visningstilstand</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Skift tekstinfo på rum, der ikke er omfattet&#13;
+af en "bestemt" udvælgelse nedenfor.</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
         <translation>Skift brugerindekset</translation>
     </message>
     <message>
+        <source>Change the calendar year.</source>
+        <translation>Skift kalenderår.</translation>
+    </message>
+    <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tidsformat (kan ændres i brugerindstillingerne)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Skift tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift til ID</translation>
+    </message>
+    <message>
+        <source>Change user database location</source>
+        <translation>Skift placering af brugerdatabasen</translation>
     </message>
     <message>
         <source>Change value</source>
@@ -1538,35 +2929,83 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift...</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Foretagne ændringer</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.&#13;
+Recalculate customer ?</source>
+        <translation>Der er foretaget ændringer, som påvirker den samlede beregning.&#13;
+Genberegn kunde?</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ændring af tegningsareal(er) ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændring af tegningskvalitet ...</translation>
+    </message>
+    <message>
+        <source>Changing infos will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Ændring af info vil påvirke alle kunderelaterede niveauer!&#13;
+Er det korrekt?</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Check HKEY_CLASSES_ROOT for SQLOLEDB Enumerators</source>
         <translation>Kontrollér HKEY_CLASSES_ROOT for SQLOLEDB-enumeratorer</translation>
     </message>
     <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollér entydige indeks</translation>
+    </message>
+    <message>
         <source>Check for updates</source>
         <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollér/ret "entydige indeks" på niveauer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
     </message>
     <message>
         <source>Checking data...</source>
         <translation>Kontrollerer data...</translation>
     </message>
     <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer entydige indeks</translation>
+    </message>
+    <message>
         <source>Checking website for updates.  Please wait...</source>
         <translation>Søger efter opdateringer på webstedet.  Vent venligst...</translation>
     </message>
     <message>
+        <source>Checkmark(s)</source>
+        <translation>Afkrydsning(er)</translation>
+    </message>
+    <message>
         <source>Checkmark(s) needed for acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkrydsning(er) krævet for accept.</translation>
     </message>
     <message>
         <source>Checkmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkrydsninger</translation>
     </message>
     <message>
         <source>Chose an action to handle the insertion of the element:</source>
@@ -1574,27 +3013,79 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
+    </message>
+    <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkreds</translation>
     </message>
     <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkredsbaseret</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkredsbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Reng.dage</translation>
+    </message>
+    <message>
+        <source>Clean.days, act.per.</source>
+        <translation>Reng.dage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 1</source>
+        <translation>Reng.dage, periode 1</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 2</source>
+        <translation>Reng.dage, periode 2</translation>
+    </message>
+    <message>
+        <source>Clean.days, period 3</source>
+        <translation>Reng.dage, periode 3</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Rengøring</translation>
     </message>
     <message>
+        <source>Cleaning Areal</source>
+        <translation>Rengøringsareal</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Rengøringsdage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøringsrunde</translation>
     </message>
     <message>
         <source>Cleaning days</source>
         <translation>Rengøringsdage</translation>
+    </message>
+    <message>
+        <source>Cleaning technical supplementary percentage</source>
+        <translation>Rengøringsteknisk tillægsprocent</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Rengøring, teknisk, maskine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1614,15 +3105,31 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Clear all selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd alle valgte</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Ryd søgeresultater</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Luk Kalvora</translation>
+    </message>
+    <message>
+        <source>Close the form</source>
+        <translation>Luk vinduet</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk den valgte digitizerprofil</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Lukket</translation>
     </message>
     <message>
         <source>Cmin</source>
@@ -1634,11 +3141,19 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
     </message>
     <message>
         <source>Collapse</source>
@@ -1646,19 +3161,51 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Farvetildeling (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve til/fra</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Farveforløb - fra valgte til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Farveforløb - fra øverste til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Farveforløb - fra øverste til valgte element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Farveforløb - fra øverste via valgte (referencepunkt) til nederste element</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farver (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Antal kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolonner...</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolonne(r)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonne(r):</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1666,19 +3213,47 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaseparerede filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
     <message>
+        <source>Comment/Link</source>
+        <translation>Kommentar/link</translation>
+    </message>
+    <message>
         <source>Comment/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar/note</translation>
+    </message>
+    <message>
+        <source>CommentField</source>
+        <translation>Kommentarfelt</translation>
+    </message>
+    <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; noter</translation>
+    </message>
+    <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer og noter</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beregning af fællesareal</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Fællesareal beregnes på:</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1697,16 +3272,72 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Forbundet</translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede niveauer:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message>
+        <source>Connection properties</source>
+        <translation>Forbindelsesegenskaber</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Forbindelse:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Forbindelser mellem basismodellens metoder og gulv.</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsulent</translation>
+    </message>
+    <message>
         <source>Contact</source>
         <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdata</translation>
     </message>
     <message>
         <source>Contact Types</source>
         <translation>Kontakttyper</translation>
     </message>
     <message>
+        <source>Contact names</source>
+        <translation>Kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakt din produktsupport, og genstart programmet.</translation>
+    </message>
+    <message>
         <source>Contact-tab visible?</source>
         <translation>Faneblad for kontakter synligt?</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsæt t&amp;egning</translation>
+    </message>
+    <message>
+        <source>Convert From File</source>
+        <translation>Konvertér fra fil</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1717,12 +3348,28 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Kopiér (og overskriv) dørnummer</translation>
     </message>
     <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiér - Markeret tekst i PDF-læseren kan kopieres til udklipsholderen.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiér tegning til niveau</translation>
+    </message>
+    <message>
         <source>Copy Methods From PlanType %1</source>
         <translation>Kopiér metoder fra plantype %1</translation>
     </message>
     <message>
+        <source>Copy Object Details From Another Basismodel</source>
+        <translation>Kopiér objektdetaljer fra en anden basismodel</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér objektdetaljer fra denne basismodel</translation>
+    </message>
+    <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiér objektdetaljer fra arbejdsplan</translation>
     </message>
     <message>
         <source>Copy PlanTypes</source>
@@ -1730,7 +3377,11 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér den valgte basismodels objektdetaljer til alle valgte basismodeller (i denne visning).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiér den valgte arbejdsplans objektdetaljer til alle valgte arbejdsplaner (i denne visning).</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
@@ -1738,19 +3389,31 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér alt</translation>
+    </message>
+    <message>
+        <source>Copy following informations</source>
+        <translation>Kopiér følgende oplysninger</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér frekvenser</translation>
+    </message>
+    <message>
+        <source>Copy info to the following plantype(s)</source>
+        <translation>Kopiér info til følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Copy plantype info</source>
+        <translation>Kopiér plantypeinfo</translation>
     </message>
     <message>
         <source>Copy selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte</translation>
     </message>
     <message>
         <source>Copy selected frequencies to all other frequency columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte frekvenser til alle andre frekvenskolonner</translation>
     </message>
     <message>
         <source>Copy selected levels id to (door)number</source>
@@ -1758,39 +3421,93 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
     </message>
     <message>
         <source>Copy selected time data to all other time columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte tidsdata til alle andre tidskolonner</translation>
     </message>
     <message>
         <source>Copy selected to frequency column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte til frekvenskolonne</translation>
     </message>
     <message>
         <source>Copy selected to time column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér valgte til tidskolonne %1</translation>
     </message>
     <message>
         <source>Copying</source>
         <translation>Kopierer</translation>
     </message>
     <message>
+        <source>Copying database, this may take several minutes.</source>
+        <translation>Kopierer databasen, det kan tage flere minutter.</translation>
+    </message>
+    <message>
+        <source>Copying plantype data will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Kopiering af plantypedata vil påvirke alle kunderelaterede niveauer!&#13;
+Er det korrekt?</translation>
+    </message>
+    <message>
         <source>Copying... (Press Esc to cancel)</source>
         <translation>Kopierer... (tryk Esc for at annullere)</translation>
     </message>
     <message>
+        <source>Correct info on following plantype(s)</source>
+        <translation>Ret info på følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Correct service info on corrention</source>
+        <translation>Ret serviceinfo ved korrektion</translation>
+    </message>
+    <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektion</translation>
     </message>
     <message>
         <source>Cost</source>
         <translation>Omkostning</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Omkostningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle kundes "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle afdelings "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle arbejdsplans "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost, basis</source>
+        <translation>Omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Omkostning, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Omkostning/time</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/år</translation>
     </message>
     <message>
         <source>Costs</source>
@@ -1877,6 +3594,10 @@ Standardbruger-ID er 9999 med den log på-adgangskode, installationen har angive
         <translation>Omkostninger/år</translation>
     </message>
     <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Omkostninger fordelt på perioder, objekt- og arbejdstype</translation>
+    </message>
+    <message>
         <source>Could not connect to web-server, while attempting to look for updates.&#13;
 Please switch off automatic look for updates in system settings, if this continues on every program start.</source>
         <translation>Kunne ikke oprette forbindelse til webserveren under søgning efter opdateringer.&#13;
@@ -1915,6 +3636,14 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>Opret</translation>
     </message>
     <message>
+        <source>Create a new database</source>
+        <translation>Opret en ny database</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Opret mappe</translation>
+    </message>
+    <message>
         <source>Create new Adress</source>
         <translation>Opret ny adresse</translation>
     </message>
@@ -1927,8 +3656,20 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>Opret nyt objekt</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Opret nyt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret rum med tegning ud fra det aktive DXF-lag med "lukkede polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Opret nyt niveau</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oprettet:</translation>
     </message>
     <message>
         <source>Created: %1</source>
@@ -1936,7 +3677,11 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af rum ud fra DXF</translation>
+    </message>
+    <message>
+        <source>Creating a new folder</source>
+        <translation>Opretter en ny mappe</translation>
     </message>
     <message>
         <source>Creating customer record from default data...</source>
@@ -1952,11 +3697,15 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flowkontrol for output</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>K&amp;lip</translation>
+        <translation>&amp;Klip</translation>
+    </message>
+    <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -1964,7 +3713,7 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende</translation>
     </message>
     <message>
         <source>Current DB:</source>
@@ -1976,7 +3725,7 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende areal</translation>
     </message>
     <message>
         <source>Current basis model set:</source>
@@ -1987,16 +3736,32 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>Aktuel forbindelse til digitizer:</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dags dato</translation>
+    </message>
+    <message>
         <source>Current location:</source>
         <translation>Aktuel placering:</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt objekt</translation>
+    </message>
+    <message>
+        <source>Current selected customer</source>
+        <translation>Aktuelt valgt kunde</translation>
+    </message>
+    <message>
+        <source>Current selected level</source>
+        <translation>Aktuelt valgt niveau</translation>
     </message>
     <message>
         <source>Current set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt sæt:</translation>
+    </message>
+    <message>
+        <source>Current status</source>
+        <translation>Aktuel status</translation>
     </message>
     <message>
         <source>Current userdatabase information:</source>
@@ -2005,6 +3770,10 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     <message>
         <source>Customer</source>
         <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundebundet</translation>
     </message>
     <message>
         <source>Customer Correction Center</source>
@@ -2020,7 +3789,7 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
     </message>
     <message>
         <source>Customer Options</source>
@@ -2031,8 +3800,26 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>Kundedel</translation>
     </message>
     <message>
+        <source>Customer Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mappe.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
+[Højreklik] Vælg mappen til kundens dokumenter.</translation>
+    </message>
+    <message>
+        <source>Customer Search</source>
+        <translation>Kundesøgning</translation>
+    </message>
+    <message>
         <source>Customer are missing needed connections</source>
         <translation>Kunden mangler nødvendige tilknytninger</translation>
+    </message>
+    <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kundedatabasens informationsfil findes ikke!</translation>
     </message>
     <message>
         <source>Customer database:
@@ -2041,8 +3828,28 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
 %1</translation>
     </message>
     <message>
+        <source>Customer group</source>
+        <translation>Kundegruppe</translation>
+    </message>
+    <message>
         <source>Customer number</source>
         <translation>Kundenummer</translation>
+    </message>
+    <message>
+        <source>Customer part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelateret</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundespecifikke kontaktnavne</translation>
     </message>
     <message>
         <source>Customer related costs</source>
@@ -2051,6 +3858,28 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     <message>
         <source>Customers</source>
         <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.&#13;
+&#13;
+[Left-click mouse] Open folder to view containing files.&#13;
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mappe til kundens billeder/fotos.&#13;
+&#13;
+[Venstreklik] Åbn mappen for at se filerne i den.&#13;
+[Højreklik] Vælg mappen til kundens billeder/fotos.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klip</translation>
+    </message>
+    <message>
+        <source>Cut not copy a file, try again.</source>
+        <translation>Kunne ikke kopiere en fil, prøv igen.</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -2073,12 +3902,28 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
         <translation>SLETNING</translation>
     </message>
     <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SLETNING AF BAGGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SLETNING AF GRAFIK FOR DET MARKEREDE I HOVEDTRÆET</translation>
+    </message>
+    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tegning (*.DXF)</translation>
     </message>
     <message>
         <source>Daily</source>
         <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
     </message>
     <message>
         <source>Darken selected levels while grid is on.</source>
@@ -2086,7 +3931,65 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databit</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
+    </message>
+    <message>
+        <source>Data connection</source>
+        <translation>Dataforbindelse</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a customer database...</source>
+        <translation>Dataforbindelse - vælg en kundedatabase...</translation>
+    </message>
+    <message>
+        <source>Data connection - Select a server...</source>
+        <translation>Dataforbindelse - vælg en server...</translation>
+    </message>
+    <message>
+        <source>Data in directory:
+&#13;#s#
+&#13;
+&#13;is from an older version of Kalvora.
+&#13;The data will be updated to the required version.
+&#13;
+&#13;To prevent any errors from occuring, be sure that you have a backup of this data.
+&#13;Do not continue before you are sure !!
+&#13;
+&#13;Kalvora will also try to create a backup,
+&#13;The backup will be placed in
+&#13;#d#
+&#13;
+&#13;BUT DO NOT USE THIS AS THE ONLY BACKUP !!
+&#13;Brinlow disclaim any responsibility for any data loss
+&#13;due to the update. You are doing these on your own responsibility!
+&#13;
+&#13;THEREFORE BE SURE THAT YOU HAVE YOUR OWN BACKUP BEFORE PROCEEDING !!</source>
+        <translation>Data i mappen:
+&#13;#s#
+&#13;
+&#13;er fra en ældre version af Kalvora.
+&#13;Data opdateres til den krævede version.
+&#13;
+&#13;For at undgå fejl skal du sikre dig, at du har en sikkerhedskopi af disse data.
+&#13;Fortsæt ikke, før du er sikker !!
+&#13;
+&#13;Kalvora forsøger også at lave en sikkerhedskopi,
+&#13;Sikkerhedskopien placeres i
+&#13;#d#
+&#13;
+&#13;MEN BRUG IKKE DENNE SOM DEN ENESTE SIKKERHEDSKOPI !!
+&#13;Brinlow fraskriver sig ethvert ansvar for datatab
+&#13;som følge af opdateringen. Du gør dette på eget ansvar!
+&#13;
+&#13;SØRG DERFOR FOR AT HAVE DIN EGEN SIKKERHEDSKOPI, FØR DU FORTSÆTTER !!</translation>
+    </message>
+    <message>
+        <source>Data is calculated as m²-based data.</source>
+        <translation>Data beregnes som m²-baserede data.</translation>
     </message>
     <message>
         <source>Data is moved to another customer or another relation.&#13;
@@ -2105,6 +4008,10 @@ Slet de oprindelige data bagefter.&#13;
 &#13;
 Er du sikker på, at du vil flytte disse data&#13;
 og deres tilknyttede elementer?</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
     </message>
     <message>
         <source>Database Object Information</source>
@@ -2135,8 +4042,28 @@ og deres tilknyttede elementer?</translation>
         <translation>Databasereparationsværktøj</translation>
     </message>
     <message>
+        <source>Database management</source>
+        <translation>Databasestyring</translation>
+    </message>
+    <message>
         <source>Database options</source>
         <translation>Databaseindstillinger</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Databases on other servers can't be deleted.</source>
+        <translation>Databaser på andre servere kan ikke slettes.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date mask</source>
@@ -2144,7 +4071,7 @@ og deres tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato: #1   Tid: #2   /#3</translation>
     </message>
     <message>
         <source>Day(s)</source>
@@ -2152,11 +4079,31 @@ og deres tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dage pr. år</translation>
+    </message>
+    <message>
+        <source>Days per. year</source>
+        <translation>Dage pr. år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
         <translation>Decimaler</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2172,31 +4119,75 @@ og deres tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over standardskrifttyper</translation>
     </message>
     <message>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardværdi</translation>
     </message>
     <message>
         <source>Default checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardafkrydsning(er):</translation>
+    </message>
+    <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbejdstyper</translation>
+    </message>
+    <message>
+        <source>Default room texts</source>
+        <translation>Standardtekster for rum</translation>
     </message>
     <message>
         <source>Default selected value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvalgt værdi:</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling af arbejde</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>Defaults for this page</source>
+        <translation>Standardværdier for denne side</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Standardværdier for alle sider</translation>
+    </message>
+    <message>
+        <source>Defined On Workplan</source>
+        <translation>Defineret i arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
     </message>
     <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slet %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete (Del)</source>
+        <translation>Slet (Del)</translation>
+    </message>
+    <message>
         <source>Delete ALL drawing data on selected room(s)</source>
         <translation>Slet ALLE tegningsdata på valgte rum</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slet ALLE fundne filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slet alle vinduesindstillinger (placering osv.)</translation>
     </message>
     <message>
         <source>Delete Drawing</source>
@@ -2205,6 +4196,10 @@ og deres tilknyttede elementer?</translation>
     <message>
         <source>Delete Last Point</source>
         <translation>Slet sidste punkt</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Slet sektion</translation>
     </message>
     <message>
         <source>Delete Selected</source>
@@ -2223,6 +4218,10 @@ og deres tilknyttede elementer?</translation>
         <translation>Slet kommentarinformation</translation>
     </message>
     <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slet forbindelsen til billedet.</translation>
+    </message>
+    <message>
         <source>Delete current selected Adress</source>
         <translation>Slet den aktuelt valgte adresse</translation>
     </message>
@@ -2235,8 +4234,16 @@ og deres tilknyttede elementer?</translation>
         <translation>Slet det aktuelt valgte objekt</translation>
     </message>
     <message>
+        <source>Delete database(es)</source>
+        <translation>Slet database(r)</translation>
+    </message>
+    <message>
         <source>Delete free text information</source>
         <translation>Slet fritekstinformation</translation>
+    </message>
+    <message>
+        <source>Delete invalid connections</source>
+        <translation>Slet ugyldige forbindelser</translation>
     </message>
     <message>
         <source>Delete last point</source>
@@ -2247,12 +4254,28 @@ og deres tilknyttede elementer?</translation>
         <translation>Slet linjer fra de valgte rum</translation>
     </message>
     <message>
+        <source>Delete selected file</source>
+        <translation>Slet valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slet ark</translation>
+    </message>
+    <message>
         <source>Delete specific free drawing text line from selected</source>
         <translation>Slet bestemt fri tegningstekstlinje fra valgte</translation>
     </message>
     <message>
         <source>Delete text from selected room(s)</source>
         <translation>Slet tekst fra valgte rum</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slet bruger</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Deletes the selected levels drawing data,&#13;
@@ -2265,36 +4288,192 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Sletter</translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Sletning af markeret grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation>Slette objekt?</translation>
+        <translation>Slet objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af valgte</translation>
     </message>
     <message>
         <source>Dep.</source>
         <translation>Afd.</translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Afd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Afdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Afdeling %1</translation>
+    </message>
+    <message>
+        <source>Department A</source>
+        <translation>Afdeling A</translation>
+    </message>
+    <message>
+        <source>Department A ID</source>
+        <translation>Afdeling A, ID</translation>
+    </message>
+    <message>
+        <source>Department A Name</source>
+        <translation>Afdeling A, navn</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Afdeling B</translation>
+    </message>
+    <message>
+        <source>Department B ID</source>
+        <translation>Afdeling B, ID</translation>
+    </message>
+    <message>
+        <source>Department B Name</source>
+        <translation>Afdeling B, navn</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Afdeling C</translation>
+    </message>
+    <message>
+        <source>Department C ID</source>
+        <translation>Afdeling C, ID</translation>
+    </message>
+    <message>
+        <source>Department C Name</source>
+        <translation>Afdeling C, navn</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Afdeling D</translation>
+    </message>
+    <message>
+        <source>Department D ID</source>
+        <translation>Afdeling D, ID</translation>
+    </message>
+    <message>
+        <source>Department D Name</source>
+        <translation>Afdeling D, navn</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Afdeling E</translation>
+    </message>
+    <message>
+        <source>Department E ID</source>
+        <translation>Afdeling E, ID</translation>
+    </message>
+    <message>
+        <source>Department E Name</source>
+        <translation>Afdeling E, navn</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Afdeling F</translation>
+    </message>
+    <message>
+        <source>Department F ID</source>
+        <translation>Afdeling F, ID</translation>
+    </message>
+    <message>
+        <source>Department F Name</source>
+        <translation>Afdeling F, navn</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Afdeling G</translation>
+    </message>
+    <message>
+        <source>Department G ID</source>
+        <translation>Afdeling G, ID</translation>
+    </message>
+    <message>
+        <source>Department G Name</source>
+        <translation>Afdeling G, navn</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Afdeling H</translation>
+    </message>
+    <message>
+        <source>Department H ID</source>
+        <translation>Afdeling H, ID</translation>
+    </message>
+    <message>
+        <source>Department H Name</source>
+        <translation>Afdeling H, navn</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Afdeling I</translation>
+    </message>
+    <message>
+        <source>Department I ID</source>
+        <translation>Afdeling I, ID</translation>
+    </message>
+    <message>
+        <source>Department I Name</source>
+        <translation>Afdeling I, navn</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Afdeling J</translation>
+    </message>
+    <message>
+        <source>Department J ID</source>
+        <translation>Afdeling J, ID</translation>
+    </message>
+    <message>
+        <source>Department J Name</source>
+        <translation>Afdeling J, navn</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af afdeling</translation>
     </message>
     <message>
         <source>Department Type Name Settings</source>
         <translation>Indstillinger for afdelingstypenavne</translation>
     </message>
     <message>
+        <source>Department adding</source>
+        <translation>Tilføjelse af afdeling</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Afdelingstilknytning</translation>
+    </message>
+    <message>
         <source>Department data</source>
         <translation>Afdelingsdata</translation>
     </message>
     <message>
+        <source>Department factor</source>
+        <translation>Afdelingsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Afdelingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Afdelingsprocent</translation>
+    </message>
+    <message>
         <source>Department related costs</source>
         <translation>Afdelingsrelaterede omkostninger</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Afdeling, type %1</translation>
     </message>
     <message>
         <source>Departments</source>
@@ -2302,23 +4481,39 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelinger, type %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelsen er lig med programkoden</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Descriptions............</source>
+        <translation>Beskrivelser............</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detailreg.</translation>
     </message>
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
     </message>
     <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markeret]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Udv.-indstillinger</translation>
     </message>
     <message>
         <source>Deve&amp;loper</source>
@@ -2326,7 +4521,35 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for udviklere</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Bemærk forskel !!
+Den valgte hygiejniske rumtype afviger fra basismodellens indstilling.
+
+Dobbeltklik for at hente indstillingerne fra basismodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Frekvensen afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Programmet afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     </message>
     <message>
         <source>Digiti&amp;zer Active / ON</source>
@@ -2341,20 +4564,36 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Digitizerindstillinger</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tildeling af digitizerknapper</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens navn (dobbeltklik for at vælge en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizer-indstillinger</translation>
+        <translation>Digitizerindstillinger</translation>
+    </message>
+    <message>
+        <source>Dimensions (Area etc.)</source>
+        <translation>Dimensioner (areal osv.)</translation>
     </message>
     <message>
         <source>Directory</source>
         <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Directory or database exists!</source>
+        <translation>Mappen eller databasen findes allerede!</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiver</translation>
     </message>
     <message>
         <source>Disabled, no syncronization</source>
@@ -2370,7 +4609,11 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Display the room texts (On/Off)</source>
@@ -2393,16 +4636,60 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Division med nul</translation>
     </message>
     <message>
+        <source>Do NOT copy to locked levels!</source>
+        <translation>Kopiér IKKE til låste niveauer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Genberegn IKKE låste niveauer!</translation>
+    </message>
+    <message>
+        <source>Do NOT recall on locked levels!</source>
+        <translation>Hent IKKE på låste niveauer!</translation>
+    </message>
+    <message>
         <source>Do not automatically connect any methods.</source>
         <translation>Tilknyt ikke automatisk nogen metoder.</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør intet</translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do std. trimwork</source>
+        <translation>Udfør std. trimarbejde</translation>
+    </message>
+    <message>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vil du anvende ændringerne på de markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vil du tildele symboler til alle markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vil du ændre %1 markerede objekt(er) til: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to load the settings for short and long frequency &#13;
+descriptions from your standard settings?</source>
+        <translation>Vil du indlæse indstillingerne for korte og lange frekvens-&#13;
+beskrivelser fra dine standardindstillinger?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vil du genberegne areal(er) for de markerede objekt(er)?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vil du nulstille adgangskoden for den valgte bruger?
+&#13;Adgangskoden bliver %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Find inaktive brugere'?</translation>
     </message>
     <message>
         <source>Do&amp;wnload ...</source>
@@ -2410,7 +4697,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Fastgør ved siden af hovedtræet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Fastgør til venstre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Fastgør til højre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Fastgør igen</translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Medtag ikke metoder</translation>
     </message>
     <message>
         <source>Don't recalulate</source>
@@ -2418,19 +4725,23 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør ikke udvalg</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke kategorioplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke ændringerne.</translation>
     </message>
     <message>
         <source>Don't save object</source>
         <translation>Gem ikke objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gem ikke oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show any warning</source>
@@ -2441,12 +4752,24 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Vis ikke denne meddelelse igen.</translation>
     </message>
     <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Brug ingen trimberegning på kunden</translation>
+    </message>
+    <message>
         <source>Done...</source>
         <translation>Færdig...</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dørnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dobbelt linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er fundet dubletter i NIR-risikopunktdata i inspektionen - de slettes før import!</translation>
     </message>
     <message>
         <source>Download</source>
@@ -2474,7 +4797,15 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladde</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Tegn &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>T&amp;egn vægge</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -2482,7 +4813,7 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsværktøjer</translation>
     </message>
     <message>
         <source>Drawing format</source>
@@ -2490,15 +4821,31 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsnavn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsegenskaber</translation>
+    </message>
+    <message>
+        <source>Drawing related text</source>
+        <translation>Tekst til tegningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tegning(er) findes</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning/signaturforklaring</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Tegninger</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -2506,11 +4853,11 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flowkontrol for output</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flowkontrol for input</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2521,8 +4868,12 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Eksportér til E&amp;xcel ...</translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL! - Kolonnen er allerede brugt!</translation>
     </message>
     <message>
         <source>EXPAND ALL</source>
@@ -2549,32 +4900,108 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Rediger raster</translation>
     </message>
     <message>
+        <source>Edit Instructions</source>
+        <translation>Redigér instruktioner</translation>
+    </message>
+    <message>
+        <source>Edit Period Profile </source>
+        <translation>Redigér periodeprofil </translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Rediger sektion</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Rediger gitter</translation>
     </message>
     <message>
         <source>Edit object method</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér objektmetode</translation>
     </message>
     <message>
         <source>Edit object method time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér objektmetodens tid</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Redigér...</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér muligheden for at ændre "Inputtype"</translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Slå komprimering til for mindre filer (tidskrævende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér prøvetagning under inspektion af et rum ved brug af dette tillægskrav.</translation>
     </message>
     <message>
         <source>Enablility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivering</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Endcalculation</source>
+        <translation>Slutberegning</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberegning   (%1  %2)  [aktiv plantype]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Slutberegningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,&#13;
+but it is deactivated.&#13;
+&#13;
+Click mouse to activate this factor again.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype,&#13;
+men den er deaktiveret.&#13;
+&#13;
+Klik for at aktivere faktoren igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.&#13;
+Click mouse to deactivate this factor.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype.&#13;
+Klik for at deaktivere faktoren.</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Afsluttet</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
     </message>
     <message>
         <source>Enhanced Metafile (EMF)</source>
@@ -2582,11 +5009,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast navn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv søgetekst her...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Error accessing data set</source>
+        <translation>Fejl ved adgang til datasættet</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fejl ved tildeling af data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fejl ved beregning af afdelingens tider</translation>
     </message>
     <message>
         <source>Error changing Alternate SQL User-DB Name!</source>
@@ -2597,16 +5040,40 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Fejlfarve, generelle fejl i input/output</translation>
     </message>
     <message>
+        <source>Error completing job</source>
+        <translation>Fejl ved afslutning af jobbet</translation>
+    </message>
+    <message>
+        <source>Error creating directory!</source>
+        <translation>Fejl ved oprettelse af mappe!</translation>
+    </message>
+    <message>
         <source>Error destroying all lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved nedlæggelse af alle lister</translation>
     </message>
     <message>
         <source>Error finding Sample levels Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved søgning efter skema for stikprøveniveauer</translation>
     </message>
     <message>
         <source>Error importing.</source>
         <translation>Fejl ved import.</translation>
+    </message>
+    <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fejl i programinfo!!!!</translation>
+    </message>
+    <message>
+        <source>Error in calculated length</source>
+        <translation>Fejl i beregnet længde</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fejl i målestok</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fejl i sektion</translation>
     </message>
     <message>
         <source>Error in size selection</source>
@@ -2614,15 +5081,35 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlinfo...</translation>
+    </message>
+    <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fejl ved indlæsning af data, med meddelelsen:</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation>Fejl ved indlæsning af listen!</translation>
+    </message>
+    <message>
+        <source>Error reading Drawing with message:</source>
+        <translation>Fejl ved læsning af tegningen med meddelelsen:</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fejl ved genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fejl ved genberegning af arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Error saving times</source>
+        <translation>Fejl ved lagring af tider</translation>
     </message>
     <message>
         <source>Error translating the code!</source>
@@ -2633,12 +5120,50 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Fejl ved fortrydelse!</translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fejl ved opdatering af arealtotaler</translation>
+    </message>
+    <message>
+        <source>Error updating report %1
+&#13;Error message: </source>
+        <translation>Fejl ved opdatering af rapporten %1
+&#13;Fejlmeddelelse: </translation>
+    </message>
+    <message>
+        <source>Error updating the system reports!
+&#13;
+&#13;%1</source>
+        <translation>Fejl ved opdatering af systemrapporterne!
+&#13;
+&#13;%1</translation>
+    </message>
+    <message>
         <source>Error!</source>
         <translation>Fejl!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!!!</translation>
+    </message>
+    <message>
+        <source>Errors Found</source>
+        <translation>Fundne fejl</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Fundne og rettede fejl</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Lige</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jævn planlægning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jævn planlægning, valgte</translation>
     </message>
     <message>
         <source>Every 14th day</source>
@@ -2661,16 +5186,20 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Hver 4. periode</translation>
     </message>
     <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Udelad arbejdsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Expires at:</source>
@@ -2682,15 +5211,15 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export Database Options...</source>
@@ -2714,7 +5243,11 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér...</translation>
+    </message>
+    <message>
+        <source>Exported Inspection Result CSV</source>
+        <translation>Inspektionsresultat eksporteret som CSV</translation>
     </message>
     <message>
         <source>Expose</source>
@@ -2722,7 +5255,7 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterne tegninger</translation>
     </message>
     <message>
         <source>External drawings ...</source>
@@ -2730,11 +5263,15 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormater</translation>
+    </message>
+    <message>
+        <source>F&amp;unction</source>
+        <translation>F&amp;unktion</translation>
     </message>
     <message>
         <source>F.L.</source>
-        <translation type="unfinished"></translation>
+        <translation>M.N.</translation>
     </message>
     <message>
         <source>FAILED !!!</source>
@@ -2753,8 +5290,52 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>FTE: Fuldtidsækvivalent</translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor for beregnede loftobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor for beregnede gulvobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor for beregnede inventarobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor for beregnede udendørsobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor for beregnet tillægstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor for beregnede vægobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor for beregnede vindueobjekter.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktoroplysninger</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Faktorer</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -2778,11 +5359,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsk</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fod</translation>
+    </message>
+    <message>
+        <source>Field '%1' not found</source>
+        <translation>Feltet '%1' blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
     </message>
     <message>
         <source>File Version: %1</source>
@@ -2791,6 +5388,22 @@ selv om du ikke er på fanen Tegning.</translation>
     <message>
         <source>Filename</source>
         <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Find &amp;All</source>
@@ -2802,11 +5415,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>Find 'dovne brugere'</translation>
+        <translation>Find 'inaktive brugere'</translation>
+    </message>
+    <message>
+        <source>Find Customer...</source>
+        <translation>Find kunde...</translation>
     </message>
     <message>
         <source>Find F&amp;irst</source>
         <translation>Søg fø&amp;rste</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find inaktive brugere...</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Find rum, der hører til den markerede sektion</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Find næste</translation>
     </message>
     <message>
         <source>Find Pr&amp;evious</source>
@@ -2817,52 +5446,168 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Find fil</translation>
     </message>
     <message>
+        <source>Finish</source>
+        <translation>Afsluttet</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
         <source>Fix "Unique ID" Problems On Customer</source>
         <translation>Ret "Unikt ID"-problemer på kunde</translation>
     </message>
     <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fikspunkt: Sæt 1. punkt ... (på skærmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fikspunkt: Sæt 2. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flade knapper</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt baggrunds- og forgrundsfarverne</translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Flo.1</source>
+        <translation>Gulv.1</translation>
+    </message>
+    <message>
+        <source>Flo.2</source>
+        <translation>Gulv.2</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division med nul (flydende tal)</translation>
     </message>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor And Floor Method</source>
+        <translation>Gulv og gulvmetode</translation>
+    </message>
+    <message>
         <source>Floor Group</source>
-        <translation>Etagegruppe</translation>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor ID</source>
+        <translation>Etage-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etage-ID('er)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etagenavn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etagenavn</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Etagedel</translation>
+        <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvsæt</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvbundet</translation>
     </message>
     <message>
         <source>Floor connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvforbindelse</translation>
     </message>
     <message>
         <source>Floor factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvfaktor</translation>
+    </message>
+    <message>
+        <source>Floor group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor id</source>
+        <translation>Gulv-id</translation>
+    </message>
+    <message>
+        <source>Floor info</source>
+        <translation>Gulvinfo</translation>
     </message>
     <message>
         <source>Floor info-tab visible?</source>
         <translation>Faneblad for gulvinfo synligt?</translation>
     </message>
     <message>
+        <source>Floor method</source>
+        <translation>Gulvmetode</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Gulvnavn</translation>
+    </message>
+    <message>
         <source>Floor number</source>
         <translation>Etagenummer</translation>
+    </message>
+    <message>
+        <source>Floor part</source>
+        <translation>Gulvdel</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor type (plantype independent)</source>
+        <translation>Gulvtype (uafhængig af plantype)</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Gulvtypenavn</translation>
+    </message>
+    <message>
+        <source>Floor types</source>
+        <translation>Gulvtyper</translation>
+    </message>
+    <message>
+        <source>Floor types &amp; methods</source>
+        <translation>Gulvtyper &amp; metoder</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -2873,28 +5618,40 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Etager</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relation til rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowkontrol</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Folder Link</source>
+        <translation>Mappelink</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes IKKE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes og er OK</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
     </message>
     <message>
         <source>Folder path</source>
@@ -2902,11 +5659,23 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Skift skriftstørrelse (planlægningssummer)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Skriftfarve</translation>
     </message>
     <message>
         <source>Fonts</source>
         <translation>Skrifttyper</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Skrifttyper.....</translation>
     </message>
     <message>
         <source>For Period(s)</source>
@@ -2917,16 +5686,36 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>For eksempel hvis en tegning slettes, og rummet slettes bagefter.</translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>For periode(r)</translation>
+    </message>
+    <message>
+        <source>For the change to take effect the program must be restarted</source>
+        <translation>Programmet skal genstartes, før ændringen får virkning</translation>
+    </message>
+    <message>
         <source>Force Changing "Unique ID" on Selected Levels</source>
         <translation>Gennemtving ændring af "Unikt ID" på valgte niveauer</translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Found: %1 &#13;
@@ -2938,27 +5727,55 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammefarve</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetype</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetykkelse</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
+    </message>
+    <message>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq&amp;uency Table</source>
@@ -2966,19 +5783,51 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.profil</translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Freqency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
+    </message>
+    <message>
+        <source>Frequency %1 id</source>
+        <translation>Frekvens-id %1</translation>
     </message>
     <message>
         <source>Frequency &amp;Table ...</source>
         <translation>Frekvens&amp;tabel ...</translation>
     </message>
     <message>
+        <source>Frequency Model Connection</source>
+        <translation>Frekvensmodelforbindelse</translation>
+    </message>
+    <message>
         <source>Frequency Profile Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensprofilforbindelser</translation>
     </message>
     <message>
         <source>Frequency Profiles</source>
@@ -2997,36 +5846,172 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Frekvenstabel</translation>
     </message>
     <message>
+        <source>Frequency ceiling id</source>
+        <translation>Frekvens for loft, id</translation>
+    </message>
+    <message>
+        <source>Frequency ceiling name</source>
+        <translation>Frekvens for loft, navn</translation>
+    </message>
+    <message>
+        <source>Frequency floor id</source>
+        <translation>Frekvens for gulv, id</translation>
+    </message>
+    <message>
+        <source>Frequency floor name</source>
+        <translation>Frekvens for gulv, navn</translation>
+    </message>
+    <message>
+        <source>Frequency inventory id</source>
+        <translation>Frekvens for inventar, id</translation>
+    </message>
+    <message>
+        <source>Frequency inventory name</source>
+        <translation>Frekvens for inventar, navn</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor id</source>
+        <translation>Frekvens for udendørs, id</translation>
+    </message>
+    <message>
+        <source>Frequency outdoor name</source>
+        <translation>Frekvens for udendørs, navn</translation>
+    </message>
+    <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensopdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbejdsplanens lokalt definerede objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time id</source>
+        <translation>Frekvens for tillægstid, id</translation>
+    </message>
+    <message>
+        <source>Frequency suppl.time name</source>
+        <translation>Frekvens for tillægstid, navn</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Frequency walls id</source>
+        <translation>Frekvens for vægge, id</translation>
+    </message>
+    <message>
+        <source>Frequency walls name</source>
+        <translation>Frekvens for vægge, navn</translation>
+    </message>
+    <message>
+        <source>Frequency windows id</source>
+        <translation>Frekvens for vinduer, id</translation>
+    </message>
+    <message>
+        <source>Frequency windows name</source>
+        <translation>Frekvens for vinduer, navn</translation>
+    </message>
+    <message>
+        <source>Frequencyprofile</source>
+        <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequencyprofiles</source>
+        <translation>Frekvensprofiler</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra basismodel:</translation>
+    </message>
+    <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbejdsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra aktuel position</translation>
+    </message>
+    <message>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
     </message>
     <message>
         <source>From other user</source>
         <translation>Fra anden bruger</translation>
     </message>
     <message>
+        <source>From plantype</source>
+        <translation>Fra plantype</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/time</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full - 9</source>
+        <translation>Fuld - 9</translation>
+    </message>
+    <message>
         <source>Full Collaps</source>
         <translation>Fold alt sammen</translation>
     </message>
     <message>
+        <source>Full access - Editable</source>
+        <translation>Fuld adgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldt møbleret</translation>
     </message>
     <message>
         <source>Function call</source>
         <translation>Funktionskald</translation>
     </message>
     <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Møblering</translation>
+    </message>
+    <message>
         <source>Furnish free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umøbleret</translation>
+    </message>
+    <message>
+        <source>Furnish level (plantype independent)</source>
+        <translation>Møbleringsniveau (uafhængig af plantype)</translation>
     </message>
     <message>
         <source>Furnish level time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid pr. møbleringsniveau</translation>
     </message>
     <message>
         <source>Furnish levels</source>
@@ -3034,23 +6019,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremtidig</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gæstetype %1</translation>
     </message>
     <message>
         <source>G1</source>
-        <translation type="unfinished"></translation>
+        <translation>G1</translation>
     </message>
     <message>
         <source>G2</source>
-        <translation type="unfinished"></translation>
+        <translation>G2</translation>
     </message>
     <message>
         <source>G3</source>
-        <translation type="unfinished"></translation>
+        <translation>G3</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>General Options.........</source>
@@ -3062,11 +6051,35 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent en standard-digitizerprofil</translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Hent standardtekster</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hent de standarddefinerede tekster.</translation>
     </message>
     <message>
         <source>Getting Started (&amp;Quick Guide) ...</source>
         <translation>Kom godt i gang (&amp;lynguide) ...</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ændring</translation>
+    </message>
+    <message>
+        <source>Go to a folder</source>
+        <translation>Gå til en mappe</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -3078,11 +6091,27 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaber</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grøn</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Gittertype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterstørrelse %1</translation>
     </message>
     <message>
         <source>Grids</source>
@@ -3093,39 +6122,86 @@ selv om du ikke er på fanen Tegning.</translation>
         <translation>Gitre</translation>
     </message>
     <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
+    </message>
+    <message>
         <source>Group item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppeelement</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper/markér inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gæst %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>H:M:&amp;S</source>
         <translation>T:M:&amp;S</translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
 Should active inspection files be deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en eller flere aktive inspektioner tilknyttet.&#13;
+Hvis dette er en kopi af den oprindelige database, så vælg "Nej" for at beholde inspektionsfilerne...&#13;
+&#13;
+Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Header text</source>
@@ -3133,11 +6209,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriftsskrifttype</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde (mm)</translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Højdebaseret</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Højdebaseret m/tid</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3145,7 +6233,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hjælp   </translation>
+        <translation>Hjælp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -3153,7 +6241,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpeindeks</translation>
+    </message>
+    <message>
+        <source>Hidden Inspection</source>
+        <translation>Skjult inspektion</translation>
     </message>
     <message>
         <source>Hide Deleted Levels</source>
@@ -3164,12 +6256,20 @@ Should active inspection files be deleted?</source>
         <translation>Skjul tid</translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Skjul undertypeinfo ved udskrift af plantegning</translation>
+    </message>
+    <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Hint and information line</source>
         <translation>Tips- og informationslinje</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Helligdage</translation>
     </message>
     <message>
         <source>Home&amp;page ...</source>
@@ -3177,7 +6277,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandret</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -3188,8 +6288,52 @@ Should active inspection files be deleted?</source>
         <translation>Timer pr. uge</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hvor mange niveauer der skal være synlige</translation>
+    </message>
+    <message>
         <source>Hrs - Hours</source>
         <translation>Tim - timer</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiejneniveauer</translation>
+    </message>
+    <message>
+        <source>Hygienic RT</source>
+        <translation>Hyg. RT</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygiejnisk rumtype(r)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtypes</source>
+        <translation>Hygiejniske rumtyper</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic roomtype id</source>
+        <translation>Hygiejnisk rumtype-id</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -3200,32 +6344,108 @@ Should active inspection files be deleted?</source>
         <translation>I&amp;naktivér / aktivér niveau</translation>
     </message>
     <message>
+        <source>I'll ask you again for safety reasons. All data will be lost, are you sure you want to delete?</source>
+        <translation>Af sikkerhedshensyn spørger jeg igen. Alle data går tabt, er du sikker på, at du vil slette?</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID'et findes allerede!</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTA-800 kvalitetsniveau</translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>ISO Codes...</source>
         <translation>ISO-koder...</translation>
     </message>
     <message>
+        <source>ISO Definitions</source>
+        <translation>ISO-definitioner</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-tekster</translation>
+    </message>
+    <message>
         <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kode(r) findes</translation>
+    </message>
+    <message>
+        <source>ISO-Codes</source>
         <translation>ISO-koder</translation>
     </message>
     <message>
         <source>ISO-code</source>
         <translation>ISO-kode</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>ISO-codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>If the effect of the blending in/out (fading) is slowing the performance of Kalvora, disable it here.</source>
@@ -3236,12 +6456,20 @@ Should active inspection files be deleted?</source>
         <translation>Ikke alle ok !</translation>
     </message>
     <message>
+        <source>Image Folder Link</source>
+        <translation>Mappelink til billeder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Billede(r) findes</translation>
+    </message>
+    <message>
         <source>Impact Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Impact type</source>
-        <translation type="unfinished"></translation>
+        <translation>Virkningstype</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
@@ -3249,35 +6477,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import Database Options...</source>
         <translation>Importér databaseindstillinger...</translation>
     </message>
     <message>
+        <source>Import Paradox Reports</source>
+        <translation>Importér Paradox-rapporter</translation>
+    </message>
+    <message>
+        <source>Import Paradox data...</source>
+        <translation>Importér Paradox-data...</translation>
+    </message>
+    <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemskrifttyper</translation>
     </message>
     <message>
         <source>Import System Options...</source>
@@ -3285,15 +6521,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemmønstre</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets rumtekster</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets sektionslayouts</translation>
     </message>
     <message>
         <source>Import User Options...</source>
@@ -3301,7 +6537,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér arbejdsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import database options</source>
@@ -3309,35 +6545,107 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata?</translation>
     </message>
     <message>
         <source>Import system options</source>
         <translation>Importér systemindstillinger</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Importér systemark...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importér...</translation>
+    </message>
+    <message>
+        <source>Importing rows from %1</source>
+        <translation>Importerer rækker fra %1</translation>
+    </message>
+    <message>
         <source>Impurities</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenheder</translation>
     </message>
     <message>
         <source>Impurity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urenhed %1</translation>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Foran</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive Area</source>
+        <translation>Inaktivt areal</translation>
+    </message>
+    <message>
+        <source>Inactive Rooms</source>
+        <translation>Inaktive rum</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktivt niveau</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tommer</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Medtag 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Medtag alle metoder</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata</source>
+        <translation>Medtag arealbaserede tidsdata</translation>
+    </message>
+    <message>
+        <source>Include area-based timedata in calculation of basismodels total time.</source>
+        <translation>Medtag arealbaserede tidsdata i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Medtag metoder (ved oprettelse)</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata</source>
+        <translation>Medtag objektbaserede tidsdata</translation>
+    </message>
+    <message>
+        <source>Include object-based timedata in calculation of basismodels total time.</source>
+        <translation>Medtag objektbaserede tidsdata i beregningen af basismodellens samlede tid.</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag kun rumgrupper, rum og rumdele i resultatet.</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data</source>
+        <translation>Medtag simple tidsbaserede data</translation>
+    </message>
+    <message>
+        <source>Include simple time-based data in calculation of basismodels total time.</source>
+        <translation>Medtag simple tidsbaserede data i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based data in calculation of basismodels total time.</source>
+        <translation>Medtag trimbaserede data i beregningen af basismodellens samlede tid.</translation>
+    </message>
+    <message>
+        <source>Include trim-based timedata</source>
+        <translation>Medtag trimbaserede tidsdata</translation>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag arbejdsplan</translation>
     </message>
     <message>
         <source>Inconsistency Error !</source>
@@ -3352,12 +6660,20 @@ Should active inspection files be deleted?</source>
         <translation>Forkert objekthoved.</translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Øg/mindsk med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Øg/mindsk med 10</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>Indeks</translation>
     </message>
     <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3366,6 +6682,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Info:</source>
         <translation>Info:</translation>
+    </message>
+    <message>
+        <source>Infolist Conversion</source>
+        <translation>Konvertering af infolister</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3380,12 +6700,16 @@ Should active inspection files be deleted?</source>
         <translation>Information:</translation>
     </message>
     <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Initials</source>
@@ -3405,11 +6729,31 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputområde</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputtype</translation>
+    </message>
+    <message>
+        <source>Input a destination</source>
+        <translation>Angiv en destination</translation>
+    </message>
+    <message>
+        <source>Input a direct path for a database</source>
+        <translation>Angiv en direkte sti til en database</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Indtast ny beregnet længde i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Indtast ny målestok</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Angiv sti</translation>
     </message>
     <message>
         <source>Input the alternate SQL User-DB name:</source>
@@ -3417,19 +6761,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>Inputtype</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Indsæt kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Indsæt kæde</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Indsæt række</translation>
+    </message>
+    <message>
+        <source>Insert the server name, where the Microsoft SQL Server is located.</source>
+        <translation>Angiv navnet på den server, hvor Microsoft SQL Server er placeret.</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -3437,27 +6797,95 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for indsættelse</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
         <translation>Indsætter... (tryk Esc for at annullere)</translation>
     </message>
     <message>
+        <source>Insp.Clean.</source>
+        <translation>Insp.reng.</translation>
+    </message>
+    <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspicer</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkendt/afvist</translation>
+    </message>
+    <message>
+        <source>Inspection Results</source>
+        <translation>Inspektionsresultater</translation>
+    </message>
+    <message>
+        <source>Inspection Results, Accepted/Rejected</source>
+        <translation>Inspektionsresultater, godkendt/afvist</translation>
+    </message>
+    <message>
+        <source>Inspection cleaning</source>
+        <translation>Inspektion rengøring</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (rengøring)</translation>
+    </message>
+    <message>
+        <source>Inspectionfile Successfully Uploaded</source>
+        <translation>Inspektionsfil uploadet</translation>
+    </message>
+    <message>
+        <source>Inspections</source>
+        <translation>Inspektioner</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektør-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektørnavn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Inspectors</source>
+        <translation>Inspektører</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instruktion</translation>
+    </message>
+    <message>
+        <source>Instruction list</source>
+        <translation>Instruktionsliste</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner findes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -3465,11 +6893,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade</translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern id =</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Inv.1</source>
+        <translation>Inv.1</translation>
+    </message>
+    <message>
+        <source>Inv.2</source>
+        <translation>Inv.2</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -3481,7 +6925,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig typekonvertering af klasse</translation>
+    </message>
+    <message>
+        <source>Invalid connection</source>
+        <translation>Ugyldig forbindelse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -3492,12 +6940,32 @@ Should active inspection files be deleted?</source>
         <translation>Ugyldig flydende-komma-operation</translation>
     </message>
     <message>
+        <source>Invalid name for a database, try another name.</source>
+        <translation>Ugyldigt navn til en database, prøv et andet navn.</translation>
+    </message>
+    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarsæt</translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Inventar-id</translation>
+    </message>
+    <message>
+        <source>Inventory method</source>
+        <translation>Inventarmetode</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarnavn</translation>
+    </message>
+    <message>
+        <source>Inventory objects, methods, frequency models and frequencies.</source>
+        <translation>Inventarobjekter, metoder, frekvensmodeller og frekvenser.</translation>
     </message>
     <message>
         <source>Invert Selection (&amp;Only Rooms)</source>
@@ -3505,11 +6973,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvendt søgning (det modsatte af søgekriterierne)</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
     </message>
     <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
+    </message>
+    <message>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/time</translation>
     </message>
     <message>
         <source>Issued at:</source>
@@ -3518,7 +7002,28 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan ikke tildeles gennem den valgte gittertype.&#13;
+Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Fælles pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Fælles pgm.kode</translation>
+    </message>
+    <message>
+        <source>Joint programcode</source>
+        <translation>Fælles programkode</translation>
     </message>
     <message>
         <source>Kalvora %1</source>
@@ -3527,6 +7032,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Kalvora - Policy Editor</source>
         <translation>Kalvora - Policy Editor</translation>
+    </message>
+    <message>
+        <source>Kalvora - SQL Server Login</source>
+        <translation>Kalvora - SQL Server-logon</translation>
     </message>
     <message>
         <source>Kalvora Policy Editor</source>
@@ -3541,8 +7050,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nøgletal:</translation>
     </message>
     <message>
+        <source>Key Planning Setup</source>
+        <translation>Opsætning af nøgleplanlægning</translation>
+    </message>
+    <message>
         <source>Key info</source>
         <translation>Nøgleinfo</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nøgleplanlægning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøgleplanlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>LOGIN !!!</source>
@@ -3550,15 +7075,39 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation>S&amp;prog</translation>
+        <translation>&amp;Sprog</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprog</translation>
     </message>
     <message>
+        <source>Large panes</source>
+        <translation>Store ruder</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Store vinduesruder</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senest online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senest ændret:</translation>
+    </message>
+    <message>
         <source>Last changed: %1</source>
         <translation>Sidst ændret: %1</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Sidst kendte start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Last search:	%1 days ago</source>
@@ -3578,35 +7127,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag&amp;farve ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leder-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledernavn</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Venstre knap</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Venstrejustér</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaturforklaring</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Length Error !</source>
         <translation>Længdefejl !</translation>
     </message>
     <message>
+        <source>Length: %1</source>
+        <translation>Længde: %1</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Level &amp;Graphics Properties</source>
@@ -3638,7 +7219,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaunavne</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Niveautype</translation>
     </message>
     <message>
         <source>Level and tab options</source>
@@ -3649,6 +7234,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Niveaudata</translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Niveaufaktor</translation>
+    </message>
+    <message>
         <source>Level graphics part size must be between 1 and 50.000 cm</source>
         <translation>Størrelsen af en del af niveaugrafikken skal være mellem 1 og 50.000 cm</translation>
     </message>
@@ -3657,12 +7246,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Niveauinformation</translation>
     </message>
     <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau med IDX</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
         <source>LevelType:</source>
         <translation>Niveautype:</translation>
     </message>
     <message>
+        <source>Levels recalculated.</source>
+        <translation>Niveauer genberegnet.</translation>
+    </message>
+    <message>
         <source>Light</source>
         <translation>Let</translation>
+    </message>
+    <message>
+        <source>Light - 1</source>
+        <translation>Let - 1</translation>
     </message>
     <message>
         <source>Light inventory, light floor</source>
@@ -3677,8 +7286,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Let inventar, grundigt gulv</translation>
     </message>
     <message>
+        <source>Lime</source>
+        <translation>Limegrøn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrænset adgang - kan læses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
+    </message>
+    <message>
         <source>Link References</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkreferencer</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -3687,6 +7308,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation>Listevisning</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Indlæs fra fil...</translation>
     </message>
     <message>
         <source>Load option from other user...</source>
@@ -3698,15 +7323,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt hurtigsøgeprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt visningsprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs søgeliste</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -3737,32 +7362,72 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Indlæsning færdig...</translation>
     </message>
     <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Indlæser brugerens frekvenstekster...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Indlæser:</translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Lokalt defineret</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
     </message>
     <message>
         <source>Location</source>
         <translation>Placering</translation>
     </message>
     <message>
+        <source>Locations (Customers)</source>
+        <translation>Lokationer (kunder)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock / unlock change of authentication type</source>
+        <translation>Lås / lås op for skift af godkendelsestype</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alle omkostninger til den aktuelle værdi (opdater ikke automatisk)</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås grafik op</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
     </message>
     <message>
         <source>Login to ZVR Cloud</source>
         <translation>Log på ZVR Cloud</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Logon:</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang id</translation>
     </message>
     <message>
         <source>Look for updates every</source>
@@ -3771,6 +7436,14 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Look for updates without asking first.</source>
         <translation>Søg efter opdateringer uden at spørge først.</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nederst til højre</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -3802,15 +7475,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Lav PDF (udskrivbar dokumentfil) af tegninger</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Lav en kopi af filen, og læg den i kundens databasemappe.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav rum ud fra DXF</translation>
     </message>
     <message>
         <source>Make rooms transparent (on/off)&#13;
@@ -3819,28 +7500,72 @@ This function is especially useful while working with levelgraphics.</source>
 Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
+        <source>Making a copy of the files in #s# to #d# and updating the selected database...</source>
+        <translation>Kopierer filerne i #s# til #d# og opdaterer den valgte database...</translation>
+    </message>
+    <message>
+        <source>Manual Input</source>
+        <translation>Manuel indtastning</translation>
+    </message>
+    <message>
         <source>Manually Selecting Customerdatabase...</source>
         <translation>Vælg kundedatabase manuelt...</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigér filnavnet manuelt, før PDF'en dannes</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt indtastede tidsdata for et eller flere møbleringsniveauer.</translation>
+    </message>
+    <message>
+        <source>Manually select a user database</source>
+        <translation>Vælg en brugerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mærke</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markér som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Match Case</source>
+        <translation>Forskel på store og små bogstaver</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Measure length (Ruler)</source>
@@ -3848,7 +7573,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleenhed:</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -3859,6 +7584,10 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Hukommelsesforbrug</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>Message</source>
         <translation>Meddelelse</translation>
     </message>
@@ -3867,8 +7596,12 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>&amp;Metoder</translation>
     </message>
     <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Method and placement of syncronization data</source>
@@ -3879,8 +7612,52 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Metoder</translation>
     </message>
     <message>
+        <source>Methods, Periodic 1</source>
+        <translation>Metoder, periodisk 1</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 1 (A)</source>
+        <translation>Metoder, periodisk 1 (A)</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2</source>
+        <translation>Metoder, periodisk 2</translation>
+    </message>
+    <message>
+        <source>Methods, Periodic 2 (B)</source>
+        <translation>Metoder, periodisk 2 (B)</translation>
+    </message>
+    <message>
+        <source>Methods, Spring Cleaning</source>
+        <translation>Metoder, hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Methods, Spring cleaning</source>
+        <translation>Metoder, hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Methods, period %1</source>
+        <translation>Metoder, periode %1</translation>
+    </message>
+    <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metrisk enhedssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotommer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusindedele tomme)</translation>
     </message>
     <message>
         <source>Min - Minutes</source>
@@ -3888,59 +7665,103 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Min./maks.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (bogstaver eller tal)</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Percentage or Values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum til maksimum (procent eller værdier)</translation>
     </message>
     <message>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Minutes</source>
         <translation>Minutter</translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (repareret)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke ændres)</translation>
+    </message>
+    <message>
         <source>Missing Customer</source>
         <translation>Manglende kunde</translation>
+    </message>
+    <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapporttegning mangler</translation>
     </message>
     <message>
         <source>Missing file</source>
         <translation>Manglende fil</translation>
     </message>
     <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Mobilephone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Model Data:</source>
         <translation>Modeldata:</translation>
     </message>
     <message>
+        <source>Model data</source>
+        <translation>Modeldata</translation>
+    </message>
+    <message>
         <source>Modify</source>
         <translation>Ændr</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Redigér - Filen kan ændres i software, der kan skrive PDF.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Mandag</translation>
     </message>
     <message>
         <source>Monthly</source>
         <translation>Månedlig</translation>
     </message>
     <message>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
+    </message>
+    <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte hygiejniske rumtype.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected nir profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte NIR-profil.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected room group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere end én basismodel er valgt som modtager af den valgte rumgruppe.</translation>
     </message>
     <message>
         <source>More than one room are selected as reciever of the dragged basismodel.</source>
@@ -3964,11 +7785,11 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen over</translation>
     </message>
     <message>
         <source>Move D&amp;XF Graphics</source>
@@ -3976,7 +7797,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move To &amp;Back</source>
@@ -3988,19 +7809,19 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bag tegningen</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt foran tegningen</translation>
     </message>
     <message>
         <source>Move selected graphics behind other graphics</source>
@@ -4012,7 +7833,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Moving (copying) room(s) etc.</source>
@@ -4024,23 +7845,43 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
         <translation>N&amp;ej til alle</translation>
     </message>
     <message>
+        <source>NIR (1)</source>
+        <translation>NIR (1)</translation>
+    </message>
+    <message>
+        <source>NIR (2)</source>
+        <translation>NIR (2)</translation>
+    </message>
+    <message>
+        <source>NIR (3)</source>
+        <translation>NIR (3)</translation>
+    </message>
+    <message>
+        <source>NIR / Calc.</source>
+        <translation>NIR / beregn.</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygiejneprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler og rumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -4048,11 +7889,27 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-urenhed</translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primær profil</translation>
     </message>
     <message>
         <source>NIR Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-profil</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Primary)</source>
+        <translation>NIR-profil (primær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Secondary)</source>
+        <translation>NIR-profil (sekundær)</translation>
+    </message>
+    <message>
+        <source>NIR Profile (Tertiary)</source>
+        <translation>NIR-profil (tertiær)</translation>
     </message>
     <message>
         <source>NIR Profiles</source>
@@ -4060,7 +7917,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>NIR Risc Point</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-risikopunkt</translation>
     </message>
     <message>
         <source>NIR Risc Points</source>
@@ -4068,7 +7925,35 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-rumstatusinformation</translation>
+    </message>
+    <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundær profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiær profil</translation>
+    </message>
+    <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>IKKE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>IKKE %1 - %2</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>IKKE OK</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4076,15 +7961,31 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på rapport</translation>
+    </message>
+    <message>
+        <source>Name/Short</source>
+        <translation>Navn/kort</translation>
     </message>
     <message>
         <source>Name:</source>
         <translation>Navn:</translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Navne</translation>
+    </message>
+    <message>
         <source>Narrow</source>
         <translation>Smal</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -4092,11 +7993,23 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>New Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye data importeret</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Ny database</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny skrifttype</translation>
+    </message>
+    <message>
+        <source>New Period profile</source>
+        <translation>Ny periodeprofil</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New Sub</source>
@@ -4108,11 +8021,31 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt areal</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nye beregnede længde skal være mellem 10 og 10000 cm.</translation>
+    </message>
+    <message>
+        <source>New start</source>
+        <translation>Ny start</translation>
+    </message>
+    <message>
+        <source>New user information</source>
+        <translation>Oplysninger om ny bruger</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Ny...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Næste %1</translation>
     </message>
     <message>
         <source>Next group</source>
@@ -4121,6 +8054,10 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     <message>
         <source>Next level</source>
         <translation>Næste niveau</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Næste niveau    [SHIFT+] Tidligere valgt element på næste niveau  (%1)</translation>
     </message>
     <message>
         <source>Next search:	%1</source>
@@ -4143,8 +8080,40 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Næste synlige element</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 navn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 navn</translation>
+    </message>
+    <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
+    </message>
+    <message>
+        <source>No Group</source>
+        <translation>Ingen gruppe</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kode(r)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ingen billeder</translation>
     </message>
     <message>
         <source>No acces to %1</source>
@@ -4167,8 +8136,20 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Ingen forbindelse...</translation>
     </message>
     <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen tegning(er)</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
+        <source>No impact</source>
+        <translation>Ingen virkning</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
     </message>
     <message>
         <source>No inventory, light floor</source>
@@ -4183,8 +8164,16 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Intet inventar, grundigt gulv</translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Der blev ikke fundet inaktive brugere</translation>
+    </message>
+    <message>
         <source>No new program-update available!</source>
         <translation>Ingen ny programopdatering tilgængelig!</translation>
+    </message>
+    <message>
+        <source>No plantype</source>
+        <translation>Ingen plantype</translation>
     </message>
     <message>
         <source>No recalculation</source>
@@ -4192,7 +8181,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum: vælg i træet det niveau, rummene skal ligge under.</translation>
     </message>
     <message>
         <source>No valid usersetting-file.</source>
@@ -4215,12 +8204,60 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Antal usynlige linjer</translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Antal vinduer</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ikke-specifik tekstinfo</translation>
+    </message>
+    <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperede rum</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
     <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
+    </message>
+    <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Normal Method</source>
+        <translation>Normal metode</translation>
     </message>
     <message>
         <source>Normal floor</source>
@@ -4228,11 +8265,71 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Normal furnished</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalt møbleret</translation>
     </message>
     <message>
         <source>Normal inventory</source>
         <translation>Normalt inventar</translation>
+    </message>
+    <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal method 1</source>
+        <translation>Normal metode 1</translation>
+    </message>
+    <message>
+        <source>Normal method 2</source>
+        <translation>Normal metode 2</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale ruder</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normale vinduesruder</translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Findes ikke</translation>
+    </message>
+    <message>
+        <source>Not Inspected</source>
+        <translation>Ikke inspiceret</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Ikke startet</translation>
+    </message>
+    <message>
+        <source>Not Started, Canceled</source>
+        <translation>Ikke startet, annulleret</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer blev udført.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -4240,15 +8337,27 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke standardskrifttype!</translation>
+    </message>
+    <message>
+        <source>Not drawn</source>
+        <translation>Ikke tegnet</translation>
     </message>
     <message>
         <source>Not implemented!</source>
         <translation>Ikke implementeret!</translation>
     </message>
     <message>
+        <source>Not present</source>
+        <translation>Findes ikke</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke afrundet</translation>
+    </message>
+    <message>
         <source>Not shown</source>
-        <translation>Ikke vist</translation>
+        <translation>Vises ikke</translation>
     </message>
     <message>
         <source>Note</source>
@@ -4263,12 +8372,20 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Note &amp; log-indstillinger</translation>
     </message>
     <message>
+        <source>NoteField</source>
+        <translation>Notefelt</translation>
+    </message>
+    <message>
         <source>Notes</source>
         <translation>Noter</translation>
     </message>
     <message>
         <source>Notes-tab visible?</source>
         <translation>Faneblad for noter synligt?</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Intet</translation>
     </message>
     <message>
         <source>Num and Caps lock's current status</source>
@@ -4291,8 +8408,12 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Num/Caps: XXX</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>FRA</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4304,23 +8425,35 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>TIL</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>UDENDØRS</translation>
     </message>
     <message>
         <source>Ob&amp;jects</source>
         <translation>Ob&amp;jekter</translation>
     </message>
     <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object / Method</source>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object Details...</source>
@@ -4335,40 +8468,94 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
         <translation>Objektet kunne ikke indsættes her!</translation>
     </message>
     <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
+    </message>
+    <message>
         <source>Object name:</source>
         <translation>Objektnavn:</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvalg</translation>
     </message>
     <message>
         <source>Object set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsæt</translation>
     </message>
     <message>
         <source>Object sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektsæt</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbejdstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbejdstype:</translation>
+    </message>
+    <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaseret datavisning.</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-id mellem objekter og objektsæt.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation>Objekter</translation>
     </message>
     <message>
+        <source>Objectsets</source>
+        <translation>Objektsæt</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ulige</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Til</translation>
     </message>
     <message>
         <source>On creating customer, suggest setting data relations</source>
         <translation>Ved oprettelse af kunde foreslås dataforbindelser</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Én ad gangen (ikke samtidig)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.&#13;
+Therefore, this calculation will not result in any useful time and cost data.&#13;
+You can still start this recalculation by pressing the [START]-button again,&#13;
+but please be aware of the variation of the result.&#13;
+&#13;
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flere plantyper har fået tilføjet korrektionsfaktorer fra slutberegningen.&#13;
+Derfor giver denne beregning ingen brugbare data om tid og omkostning.&#13;
+Du kan stadig starte genberegningen ved at trykke på [START]-knappen igen,&#13;
+men vær opmærksom på, at resultatet kan variere.&#13;
+&#13;
+Tryk på [START]-knappen igen for at starte genberegningen.</translation>
     </message>
     <message>
         <source>One or more programcodes is incorrect.&#13;
@@ -4383,28 +8570,48 @@ Dette kan skyldes en tidligere ændret periodetilknytning&#13;
 på kunderne.</translation>
     </message>
     <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
         <source>Online update</source>
         <translation>Onlineopdatering</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
     </message>
     <message>
         <source>Open</source>
         <translation>Åbn</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Åbn fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn fil</translation>
     </message>
     <message>
         <source>Open selected database</source>
-        <translation>Åbn valgte database</translation>
+        <translation>Åbn valgt database</translation>
     </message>
     <message>
         <source>Opening Database</source>
         <translation>Åbner database</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Åbner vinduet Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Find inaktive brugere' blev afbrudt.</translation>
     </message>
     <message>
         <source>Operation falure</source>
@@ -4416,7 +8623,11 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Operations with daily frequencies, will be executed in these periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaver med daglige frekvenser udføres i disse perioder</translation>
+    </message>
+    <message>
+        <source>Oprettet</source>
+        <translation>Oprettet</translation>
     </message>
     <message>
         <source>Optio&amp;ns ...</source>
@@ -4431,8 +8642,20 @@ på kunderne.</translation>
         <translation>Alm. dage / helligdage / uger i alt</translation>
     </message>
     <message>
+        <source>Ordinary</source>
+        <translation>Almindelige</translation>
+    </message>
+    <message>
         <source>Organization ID:</source>
         <translation>Organisations-ID:</translation>
+    </message>
+    <message>
+        <source>Orig.</source>
+        <translation>Oprind.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Oprindeligt baseret på tid</translation>
     </message>
     <message>
         <source>Other</source>
@@ -4440,15 +8663,43 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Other Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Andre metoder</translation>
     </message>
     <message>
         <source>Other Options.........</source>
         <translation>Andre indstillinger.........</translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Andre parametre</translation>
+    </message>
+    <message>
+        <source>Other Scale</source>
+        <translation>Anden målestok</translation>
+    </message>
+    <message>
+        <source>Other Wk.1</source>
+        <translation>Andet arb.1</translation>
+    </message>
+    <message>
+        <source>Other Wk.2</source>
+        <translation>Andet arb.2</translation>
+    </message>
+    <message>
+        <source>Other Wk.3</source>
+        <translation>Andet arb.3</translation>
+    </message>
+    <message>
         <source>Other color....</source>
         <translation>Anden farve....</translation>
+    </message>
+    <message>
+        <source>Other connection factors</source>
+        <translation>Andre tilknytningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andre kunders indstillinger</translation>
     </message>
     <message>
         <source>Other filepath information:</source>
@@ -4459,8 +8710,28 @@ på kunderne.</translation>
         <translation>Andre funktioner</translation>
     </message>
     <message>
+        <source>Other limitations</source>
+        <translation>Andre begrænsninger</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Andre met.</translation>
+    </message>
+    <message>
         <source>Other programs:</source>
         <translation>Andre programmer:</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Andet arbejde, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Andet arbejde, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Andet arbejde, t.3</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -4475,12 +8746,44 @@ på kunderne.</translation>
         <translation>Andet arbejde, type 3</translation>
     </message>
     <message>
+        <source>Out</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Outd.</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
         <source>Outdoor</source>
         <translation>Udendørs</translation>
     </message>
     <message>
         <source>Outdoor Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Udendørssæt</translation>
+    </message>
+    <message>
+        <source>Outdoor Work</source>
+        <translation>Udendørsarbejde</translation>
+    </message>
+    <message>
+        <source>Outdoor element types &amp; methods</source>
+        <translation>Udendørs elementtyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Udendørs-id</translation>
+    </message>
+    <message>
+        <source>Outdoor method</source>
+        <translation>Udendørsmetode</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Udendørsnavn</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -4492,11 +8795,39 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udenfor (ikke mellem)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Over:</translation>
+    </message>
+    <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/omkostninger</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>P&amp;atterns</source>
@@ -4507,12 +8838,48 @@ på kunderne.</translation>
         <translation>PDA / mappenavn</translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
+    </message>
+    <message>
+        <source>PERIOD 1 - Assign Selected Freqs. to "Period 1"</source>
+        <translation>PERIODE 1 - Tildel valgte frekv. til "Periode 1"</translation>
+    </message>
+    <message>
+        <source>PERIOD 2 - Assign Selected Freqs. to "Period 2"</source>
+        <translation>PERIODE 2 - Tildel valgte frekv. til "Periode 2"</translation>
+    </message>
+    <message>
+        <source>PERIOD 3 - Assign Selected Freqs. to "Period 3"</source>
+        <translation>PERIODE 3 - Tildel valgte frekv. til "Periode 3"</translation>
     </message>
     <message>
         <source>PRINT SCREEN: %1</source>
         <translation>UDSKRIV SKÆRM: %1</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack</source>
+        <translation>Pak</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pak databasetabeller og fjern gamle indeks</translation>
+    </message>
+    <message>
+        <source>Pack the marked database</source>
+        <translation>Pak den markerede database</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og opdaterer indeks</translation>
     </message>
     <message>
         <source>Page 1</source>
@@ -4528,23 +8895,39 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(S)</translation>
     </message>
     <message>
         <source>Paradox</source>
         <translation>Paradox</translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametertekster og standardværdier</translation>
+    </message>
+    <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -værdier</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -4552,7 +8935,27 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvist ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvist planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvist valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Password Error !</source>
@@ -4567,40 +8970,56 @@ på kunderne.</translation>
         <translation>Adgangskode:</translation>
     </message>
     <message>
+        <source>Paste</source>
+        <translation>Sæt ind</translation>
+    </message>
+    <message>
         <source>Pattern</source>
         <translation>Mønster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteret kan ikke ændres!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteregenskab</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstre</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mønstre.....</translation>
     </message>
     <message>
         <source>Pause Sync</source>
         <translation>Sæt synkronisering på pause</translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkreds</translation>
     </message>
     <message>
         <source>Period</source>
@@ -4608,43 +9027,431 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 alternative program id</source>
+        <translation>Periode %1 alternativ program-id</translation>
+    </message>
+    <message>
+        <source>Period %1 name</source>
+        <translation>Navn på periode %1</translation>
+    </message>
+    <message>
+        <source>Period %1 program Code</source>
+        <translation>Periode %1 programkode</translation>
+    </message>
+    <message>
+        <source>Period %1 program id</source>
+        <translation>Periode %1 program-id</translation>
+    </message>
+    <message>
+        <source>Period - days</source>
+        <translation>Periode - dage</translation>
     </message>
     <message>
         <source>Period 1</source>
         <translation>Periode 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 1</translation>
+    </message>
+    <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program id</source>
+        <translation>Periode 1, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 alternative program name</source>
+        <translation>Periode 1, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost basis</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost total</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily cost trim</source>
+        <translation>Periode 1, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time basis</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time total</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 1 average daily time trim</source>
+        <translation>Periode 1, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 id</source>
+        <translation>Periode 1, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 1 name</source>
+        <translation>Periode 1, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 id</source>
+        <translation>Periode 1, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 normal methode 2 name</source>
+        <translation>Periode 1, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 program Code</source>
+        <translation>Periode 1, programkode</translation>
+    </message>
+    <message>
+        <source>Period 1 program id</source>
+        <translation>Periode 1, program, id</translation>
+    </message>
+    <message>
+        <source>Period 1 program name</source>
+        <translation>Periode 1, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 id</source>
+        <translation>Periode 1, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 1 name</source>
+        <translation>Periode 1, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 id</source>
+        <translation>Periode 1, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 thorough methode 2 name</source>
+        <translation>Periode 1, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 id</source>
+        <translation>Periode 1, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 1 name</source>
+        <translation>Periode 1, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 id</source>
+        <translation>Periode 1, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 1 trim methode 2 name</source>
+        <translation>Periode 1, trimmetode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
+    </message>
+    <message>
         <source>Period 2 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program id</source>
+        <translation>Periode 2, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 alternative program name</source>
+        <translation>Periode 2, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost basis</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost total</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily cost trim</source>
+        <translation>Periode 2, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time basis</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time total</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 2 average daily time trim</source>
+        <translation>Periode 2, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 id</source>
+        <translation>Periode 2, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 1 name</source>
+        <translation>Periode 2, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 id</source>
+        <translation>Periode 2, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 normal methode 2 name</source>
+        <translation>Periode 2, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 program Code</source>
+        <translation>Periode 2, programkode</translation>
+    </message>
+    <message>
+        <source>Period 2 program id</source>
+        <translation>Periode 2, program, id</translation>
+    </message>
+    <message>
+        <source>Period 2 program name</source>
+        <translation>Periode 2, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 id</source>
+        <translation>Periode 2, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 1 name</source>
+        <translation>Periode 2, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 id</source>
+        <translation>Periode 2, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 thorough methode 2 name</source>
+        <translation>Periode 2, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 id</source>
+        <translation>Periode 2, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 1 name</source>
+        <translation>Periode 2, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 id</source>
+        <translation>Periode 2, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 2 trim methode 2 name</source>
+        <translation>Periode 2, trimmetode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Periode 3</translation>
     </message>
     <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
+    </message>
+    <message>
         <source>Period 3 Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer, periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program id</source>
+        <translation>Periode 3, alternativt program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 alternative program name</source>
+        <translation>Periode 3, alternativt program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost basis</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost total</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, i alt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily cost trim</source>
+        <translation>Periode 3, gennemsnitlig daglig omkostning, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time basis</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, basis</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time total</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, i alt</translation>
+    </message>
+    <message>
+        <source>Period 3 average daily time trim</source>
+        <translation>Periode 3, gennemsnitlig daglig tid, trim</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 id</source>
+        <translation>Periode 3, normal metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 1 name</source>
+        <translation>Periode 3, normal metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 id</source>
+        <translation>Periode 3, normal metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 normal methode 2 name</source>
+        <translation>Periode 3, normal metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 program Code</source>
+        <translation>Periode 3, programkode</translation>
+    </message>
+    <message>
+        <source>Period 3 program id</source>
+        <translation>Periode 3, program, id</translation>
+    </message>
+    <message>
+        <source>Period 3 program name</source>
+        <translation>Periode 3, program, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 id</source>
+        <translation>Periode 3, grundig metode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 1 name</source>
+        <translation>Periode 3, grundig metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 id</source>
+        <translation>Periode 3, grundig metode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 thorough methode 2 name</source>
+        <translation>Periode 3, grundig metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 id</source>
+        <translation>Periode 3, trimmetode 1, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 1 name</source>
+        <translation>Periode 3, trimmetode 1, navn</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 id</source>
+        <translation>Periode 3, trimmetode 2, id</translation>
+    </message>
+    <message>
+        <source>Period 3 trim methode 2 name</source>
+        <translation>Periode 3, trimmetode 2, navn</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gyldighedsperiode</translation>
+    </message>
+    <message>
+        <source>Period Profile</source>
+        <translation>Periodeprofil</translation>
     </message>
     <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodetilknyttede faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelængde</translation>
+    </message>
+    <message>
+        <source>Period profiles</source>
+        <translation>Periodeprofiler</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Periodisk</translation>
+    </message>
+    <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
     </message>
     <message>
         <source>Periodic 1</source>
@@ -4655,6 +9462,42 @@ på kunderne.</translation>
         <translation>Periodisk arbejde 1</translation>
     </message>
     <message>
+        <source>Periodic 1 average daily cost</source>
+        <translation>Periodisk 1, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Periodic 1 average daily time</source>
+        <translation>Periodisk 1, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 id</source>
+        <translation>Periodisk 1, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 1 name</source>
+        <translation>Periodisk 1, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 id</source>
+        <translation>Periodisk 1, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 1 methode 2 name</source>
+        <translation>Periodisk 1, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Periodic 1, Method %1</source>
+        <translation>Periodisk 1, metode %1</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Periodisk 2</translation>
     </message>
@@ -4663,24 +9506,92 @@ på kunderne.</translation>
         <translation>Periodisk arbejde 2</translation>
     </message>
     <message>
+        <source>Periodic 2 average daily cost</source>
+        <translation>Periodisk 2, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Periodic 2 average daily time</source>
+        <translation>Periodisk 2, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 id</source>
+        <translation>Periodisk 2, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 1 name</source>
+        <translation>Periodisk 2, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 id</source>
+        <translation>Periodisk 2, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Periodic 2 methode 2 name</source>
+        <translation>Periodisk 2, metode 2, navn</translation>
+    </message>
+    <message>
+        <source>Periodic 2, Method %1</source>
+        <translation>Periodisk 2, metode %1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic Method %1</source>
+        <translation>Periodisk metode %1</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodiske runder og hovedrengøringsrunder pr. år</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning work</source>
+        <translation>Periodisk arbejde og hovedrengøring</translation>
+    </message>
+    <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Periodic/Spring Cleaning</source>
+        <translation>Periodisk/hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioder</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladelser</translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillæg</translation>
     </message>
     <message>
         <source>Personnel</source>
         <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -4688,19 +9599,59 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer (f.eks. elever, arbejdspladser)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
+        <source>Pgm P1</source>
+        <translation>Pgm P1</translation>
+    </message>
+    <message>
+        <source>Pgm P2</source>
+        <translation>Pgm P2</translation>
+    </message>
+    <message>
+        <source>Pgm P3</source>
+        <translation>Pgm P3</translation>
     </message>
     <message>
         <source>Pgm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.</translation>
+    </message>
+    <message>
+        <source>Pgm. &amp;&amp; Freq.</source>
+        <translation>Pgm. &amp;&amp; frekv.</translation>
+    </message>
+    <message>
+        <source>Pgm. 1</source>
+        <translation>Pgm. 1</translation>
+    </message>
+    <message>
+        <source>Pgm. 2</source>
+        <translation>Pgm. 2</translation>
+    </message>
+    <message>
+        <source>Pgm. 3</source>
+        <translation>Pgm. 3</translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Fysisk hukommelse til rådighed for Windows:</translation>
+    </message>
+    <message>
+        <source>Physical Memory:</source>
+        <translation>Fysisk hukommelse:</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiske egenskaber</translation>
     </message>
     <message>
         <source>Pictogram</source>
@@ -4712,11 +9663,51 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
+    </message>
+    <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placeret først (før grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placeret sidst (efter grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plantypenavne</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlægning</translation>
     </message>
     <message>
         <source>Planning Symbols</source>
@@ -4731,12 +9722,36 @@ på kunderne.</translation>
         <translation>Planer</translation>
     </message>
     <message>
+        <source>Plantype</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
         <source>Plantype %1</source>
         <translation>Plantype %1</translation>
     </message>
     <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetildeling</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
         <source>Platform info:</source>
         <translation>Platformsinfo:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angiv og bekræft adgangskoden</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angiv den nuværende adgangskode</translation>
     </message>
     <message>
         <source>Please be aware that these settings are set back to their&#13;
@@ -4745,13 +9760,18 @@ original state at program restart.</source>
 oprindelige tilstand ved programstart.</translation>
     </message>
     <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Bemærk, at du har valgt kunder, der bruger forskellige basissæt, og da de fleste søgeelementer (basismodeller, serviceprofiler osv.) bruger id som kriterium, kan de komme i konflikt med hinanden!</translation>
+    </message>
+    <message>
         <source>Please enter ID and Password.</source>
         <translation>Indtast ID og adgangskode.</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den "virkelige" størrelse af en del af niveaugrafikken,&#13;
+og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Please enter the free text stringpart you want to DELETE from all the selected levels:</source>
@@ -4770,12 +9790,62 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Indtast den note, du vil tilføje til alle de valgte niveauer:</translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angiv den direkte sti til en database:</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Bemærk, at en eller flere af de valgte kunder har en eller flere aktive slutberegningsfaktorer.</translation>
+    </message>
+    <message>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Bemærk, at den valgte kunde har en eller flere aktive slutberegningsfaktorer.   Klik her for at åbne "Slutberegning".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Bemærk, at disse ændringer er globale og påvirker andre arbejdsplaner, rum, basismodeller og de data, der bruger dem...</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryk på knappen "Reparér" for at reparere den valgte database med de valgte indstillinger.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Læs resultatet af reparationen i denne log</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Reducer antallet for at kunne vælge yderligere oplysninger.</translation>
+    </message>
+    <message>
+        <source>Please select a valid database path.</source>
+        <translation>Vælg en gyldig databasesti.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Vælg enten en brugerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Vælg en eller flere indstillinger, der skal kontrolleres/rettes under reparationen af kundedatabasen.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vent venligst, mens data
+indlæses og udfoldes.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Vent venligst...</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Vent venligst... tæller...</translation>
+    </message>
+    <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peg på en række med musen, og tryk på den pukknap, der skal udføre den.</translation>
     </message>
     <message>
         <source>Policy Editor</source>
@@ -4783,11 +9853,23 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation>Position</translation>
+        <translation>Placering</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes placering, når de tildeles rum.</translation>
+    </message>
+    <message>
+        <source>Post Adress</source>
+        <translation>Postadresse</translation>
     </message>
     <message>
         <source>Pr&amp;int Sections</source>
@@ -4802,16 +9884,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Forbereder data...    Vent venligst....</translation>
     </message>
     <message>
+        <source>Present</source>
+        <translation>Findes</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Præsentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk Ctrl+%1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryk Ctrl+1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryk Ctrl+2 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryk Ctrl+3 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryk Ctrl+4 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryk Ctrl+5 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryk Ctrl+6 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryk Ctrl+7 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryk Ctrl+8 for at slå objektet til eller fra</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vis udskrift</translation>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Preview Basis set</source>
+        <translation>Vis eksempel på basissæt</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vis udskrift...</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Forrige %1</translation>
     </message>
     <message>
         <source>Previous group</source>
@@ -4826,6 +9960,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Forrige synlige element</translation>
     </message>
     <message>
+        <source>Primary</source>
+        <translation>Primær</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Udskriv</translation>
     </message>
@@ -4834,40 +9972,120 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Udskriv &amp;bulk/flere valgte til PDF ...</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Udskriv ...</translation>
+    </message>
+    <message>
+        <source>Print Basis set</source>
+        <translation>Udskriv basissæt</translation>
+    </message>
+    <message>
         <source>Print Pre&amp;view ...</source>
         <translation>Vis u&amp;dskrift ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv sektion (til PDF)</translation>
     </message>
     <message>
         <source>Print selected list items to individual PDF files</source>
         <translation>Udskriv valgte listeelementer til hver sin PDF-fil</translation>
     </message>
     <message>
+        <source>Print...</source>
+        <translation>Udskriv...</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Udskrivbar - PDF-filen kan udskrives.</translation>
+    </message>
+    <message>
+        <source>Printed Before Inspection</source>
+        <translation>Udskrevet før inspektion</translation>
+    </message>
+    <message>
+        <source>Printed Inspection Result</source>
+        <translation>Inspektionsresultat udskrevet</translation>
+    </message>
+    <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskrevet med Kalvora, ver. # fra Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Printeropsætning</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Udskriver tegninger</translation>
+    </message>
+    <message>
+        <source>Prioritized code, actual period</source>
+        <translation>Prioriteret kode, aktuel periode</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 1</source>
+        <translation>Prioriteret kode, periode 1</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 2</source>
+        <translation>Prioriteret kode, periode 2</translation>
+    </message>
+    <message>
+        <source>Prioritized code, period 3</source>
+        <translation>Prioriteret kode, periode 3</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering af opgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-opgave</translation>
     </message>
     <message>
         <source>Problemdomain Translate File</source>
         <translation>Oversættelsesfil for problemdomænet</translation>
     </message>
     <message>
+        <source>Problems with the current selected database path.</source>
+        <translation>Problemer med den aktuelt valgte databasesti.</translation>
+    </message>
+    <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.gns.</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
     </message>
     <message>
         <source>Product Version: %1</source>
         <translation>Produktversion: %1</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsareal</translation>
     </message>
     <message>
         <source>Production, #/hour</source>
@@ -4878,12 +10096,84 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Produktion, #/time (gennemsnitlig dagligt)</translation>
     </message>
     <message>
+        <source>Production, area/hour</source>
+        <translation>Produktion, areal/time</translation>
+    </message>
+    <message>
+        <source>Production, area/hour (average daily)</source>
+        <translation>Produktion, areal/time (gennemsnit pr. dag)</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour</source>
+        <translation>Produktion, m²/time</translation>
+    </message>
+    <message>
+        <source>Production, m²/hour (average daily)</source>
+        <translation>Produktion, m²/time (gennemsnit pr. dag)</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionel</translation>
     </message>
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program Info</source>
+        <translation>Programinfo</translation>
     </message>
     <message>
         <source>Program Symbols</source>
@@ -4894,12 +10184,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Programsymboler.........</translation>
     </message>
     <message>
+        <source>Program Text 1</source>
+        <translation>Programtekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
+    </message>
+    <message>
+        <source>Program code, period %1</source>
+        <translation>Programkode, periode %1</translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Programnøgle</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøgle - periodelængde: %1</translation>
+    </message>
+    <message>
         <source>Program location:</source>
         <translation>Programplacering:</translation>
     </message>
     <message>
+        <source>Program text, period %1</source>
+        <translation>Programtekst, periode %1</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtype</translation>
     </message>
     <message>
         <source>Program-update is available.&#13;
@@ -4911,11 +10245,23 @@ Opdater nu?</translation>
     </message>
     <message>
         <source>Programcode Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelse</translation>
     </message>
     <message>
         <source>Programcode Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Programkodebeskrivelser</translation>
+    </message>
+    <message>
+        <source>Programcode info</source>
+        <translation>Programkodeinfo</translation>
+    </message>
+    <message>
+        <source>Programcode texts, Period %1</source>
+        <translation>Programkodetekster, periode %1</translation>
+    </message>
+    <message>
+        <source>Programcodes</source>
+        <translation>Programkoder</translation>
     </message>
     <message>
         <source>Programcodes (P&amp;1: xxx) ...</source>
@@ -4930,16 +10276,28 @@ Opdater nu?</translation>
         <translation>Programkoder (P&amp;3: xxx) ...</translation>
     </message>
     <message>
+        <source>Programcodes, Period %1</source>
+        <translation>Programkoder, periode %1</translation>
+    </message>
+    <message>
         <source>Programfiles:</source>
         <translation>Programfiler:</translation>
     </message>
     <message>
+        <source>Programs, Period %1</source>
+        <translation>Programmer, periode %1</translation>
+    </message>
+    <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløb</translation>
     </message>
     <message>
         <source>Properties</source>
         <translation>Egenskaber</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Egenskaber...</translation>
     </message>
     <message>
         <source>Property &amp;Layout ...</source>
@@ -4947,15 +10305,35 @@ Opdater nu?</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabslayout</translation>
+    </message>
+    <message>
+        <source>Property layout too large</source>
+        <translation>Egenskabslayoutet er for stort</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>Qual.</source>
+        <translation>Kval.</translation>
+    </message>
+    <message>
+        <source>Qual.Insp.</source>
+        <translation>Kval.insp.</translation>
+    </message>
+    <message>
+        <source>Qual.profile</source>
+        <translation>Kval.profil</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -4966,40 +10344,104 @@ Opdater nu?</translation>
         <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
+        <source>Quality Level</source>
+        <translation>Kvalitetsniveau</translation>
+    </message>
+    <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofilforbindelse</translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
     </message>
     <message>
         <source>Quality Profiles</source>
         <translation>Kvalitetsprofiler</translation>
     </message>
     <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
         <source>Quality inspection</source>
         <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnavn</translation>
     </message>
     <message>
         <source>Quality profile</source>
         <translation>Kvalitetsprofil</translation>
     </message>
     <message>
+        <source>Quality profile connection</source>
+        <translation>Kvalitetsprofilforbindelse</translation>
+    </message>
+    <message>
+        <source>Quality profile id</source>
+        <translation>Kvalitetsprofil-id</translation>
+    </message>
+    <message>
+        <source>Quality profile name</source>
+        <translation>Kvalitetsprofilnavn</translation>
+    </message>
+    <message>
+        <source>Qualityprofiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Spørgsmål</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtig adgang (gemt)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>NULSTILLING AF TEKSTANKER</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>OMVENDT - accept ligger uden for det valgte område</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Tilfældig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Tilfældig - på alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Tilfældig - på valgte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Tilfældig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Læse</translation>
+        <translation>Læs</translation>
+    </message>
+    <message>
+        <source>Read To File</source>
+        <translation>Læs til fil</translation>
     </message>
     <message>
         <source>Read about the new feautres on Brinlow's homepage.&#13;
@@ -5009,11 +10451,27 @@ Disse oplysninger opdateres løbende.</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation>Læse/skrive</translation>
+        <translation>Læs/skriv</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Indlæser ... %1</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Genopbygningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Genopbygningen lykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Genopbygning:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Genopbygger</translation>
     </message>
     <message>
         <source>Rec ID      :%1&#13;
@@ -5030,52 +10488,134 @@ Niveau      :%3</translation>
         <translation>&amp;Genberegn basismodeller ...</translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Genberegn/kalibrer flere gange for at opnå en præcis beregning og behold de aktuelle værdier på låste niveauer.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genberegn</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Genberegn   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Genberegn (%1 kunder)</translation>
     </message>
     <message>
         <source>Recalculate Actual &amp;Level ...</source>
         <translation>Genberegn aktuelt &amp;niveau ...</translation>
     </message>
     <message>
+        <source>Recalculate all basismodels in all basissets.</source>
+        <translation>Genberegn alle basismodeller i alle basissæt.</translation>
+    </message>
+    <message>
+        <source>Recalculate all basismodels in basisset.</source>
+        <translation>Genberegn alle basismodeller i basissættet.</translation>
+    </message>
+    <message>
         <source>Recalculate area from drawing data on selected room(s)</source>
         <translation>Genberegn areal ud fra tegningsdata på valgte rum</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Genberegn kunde %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Genberegn kunde %1/%2 - SPRUNGET OVER (ingen plantype valgt)</translation>
     </message>
     <message>
         <source>Recalculate from CAD</source>
         <translation>Genberegn fra CAD</translation>
     </message>
     <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Genberegn niveau ved tildeling/fjernelse</translation>
+    </message>
+    <message>
+        <source>Recalculate the selected basismodels.</source>
+        <translation>Genberegn de valgte basismodeller.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Genberegner</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Genberegner 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Genberegner %1: %2</translation>
+    </message>
+    <message>
         <source>Recalculation functionality</source>
         <translation>Genberegningsfunktionalitet</translation>
     </message>
     <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Genberegningsløkke afsluttet (%1)</translation>
+    </message>
+    <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløb af genberegning</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Hent basismodelinfo igen</translation>
+        <translation>Hent basismodelinfo</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Hent gulvmetoder igen</translation>
+        <translation>Hent gulvmetoder</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Hent serviceprofilinfo igen</translation>
+        <translation>Hent serviceprofilinfo</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recall following informations</source>
+        <translation>Hent følgende oplysninger</translation>
+    </message>
+    <message>
+        <source>Recall will affect all customer related levels!&#13;
+Is that correct?</source>
+        <translation>Hentning vil påvirke alle kunderelaterede niveauer!&#13;
+Er det korrekt?</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Seneste/aktuelle</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Senest valgte kundedatabaser</translation>
     </message>
     <message>
         <source>Recieve</source>
         <translation>Modtag</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>Reduceret</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
         <source>Refresh</source>
-        <translation>Genindlæs</translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -5086,12 +10626,24 @@ Niveau      :%3</translation>
         <translation>Opdateringsinterval (0: Info sendes IKKE til andre brugere)</translation>
     </message>
     <message>
+        <source>Refresh data</source>
+        <translation>Opdater data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Opdater gitterlisten og data</translation>
+    </message>
+    <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater tegningen</translation>
     </message>
     <message>
         <source>Refresh-/actionbar. Enable/disable by clicking on it or change settings in the userbased options.</source>
         <translation>Opdaterings-/handlingslinje. Slå til/fra ved at klikke på den eller skift indstillingerne i brugerindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Regarding</source>
+        <translation>Vedrørende</translation>
     </message>
     <message>
         <source>Region</source>
@@ -5106,24 +10658,68 @@ Niveau      :%3</translation>
         <translation>Regioner</translation>
     </message>
     <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Genindsæt den oprindeligt slutberegnede tid til en ny genberegning.</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Afvis</translation>
+    </message>
+    <message>
         <source>Reject room</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis rum</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Afvist</translation>
     </message>
     <message>
         <source>Rejection Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvisningsområde</translation>
     </message>
     <message>
         <source>Rejection conditions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvisningsbetingelser:</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Genindlæs data</translation>
+    </message>
+    <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Genindlæs standardværdierne for dette indstillingsark.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Genindlæs lønrelaterede omkostninger på ulåste omkostningsværdier.</translation>
     </message>
     <message>
         <source>Remain in creationmode, until escape/cancel...</source>
         <translation>Bliv i oprettelsestilstand indtil escape/annuller...</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Bemærkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemærkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemærkninger/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Husk adgangskode</translation>
     </message>
     <message>
         <source>Remote Guest</source>
@@ -5138,12 +10734,64 @@ Niveau      :%3</translation>
         <translation>Fjernservice</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove Object Duplicates From Selected BasisModel(s)</source>
+        <translation>Fjern objektdubletter fra valgte basismodel(ler)</translation>
+    </message>
+    <message>
         <source>Remove Unique ID Dublets</source>
         <translation>Fjern dubletter af unikt ID</translation>
     </message>
     <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern beskadigede ejer-id'er for afdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern beskadigede niveauafdelinger og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern beskadigede niveauer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern beskadigede arbejdsplaner og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Fjern gitter af den valgte type fra de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern markering som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Fjern udvælgelsen af bestemte arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner beskadigede niveauer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til niveausummen</translation>
+    </message>
+    <message>
         <source>Renumber indexes on selected levels</source>
         <translation>Omnummerér indekser på valgte niveauer</translation>
+    </message>
+    <message>
+        <source>Reopened for input</source>
+        <translation>Genåbnet til indtastning</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparér</translation>
     </message>
     <message>
         <source>Repair Customer Database (Current)</source>
@@ -5158,16 +10806,68 @@ Niveau      :%3</translation>
         <translation>Reparer brugerdatabase (aktuel)</translation>
     </message>
     <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparér basismodellens gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparér basismodellens gulvrelationer    (denne indstilling er tidskrævende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen er afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparér kundedatabase  (registrerede kundedata)</translation>
+    </message>
+    <message>
         <source>Repair customer-database?</source>
         <translation>Reparer kundedatabasen?</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparation afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparér relationer mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparér relationen mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparér rummenes gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparér brugerdatabase</translation>
     </message>
     <message>
         <source>Repair user-database?</source>
         <translation>Reparer brugerdatabasen?</translation>
     </message>
     <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repareret autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent venligst...</translation>
+    </message>
+    <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat</translation>
+    </message>
+    <message>
+        <source>Replace Object(s) Type Relation(s)</source>
+        <translation>Erstat objekters typerelationer</translation>
     </message>
     <message>
         <source>Replace all elements</source>
@@ -5178,24 +10878,48 @@ Niveau      :%3</translation>
         <translation>Erstat elementet</translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
         <source>Report Drawings</source>
         <translation>Rapporttegninger</translation>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Rapportlayouts:</translation>
+        <translation>Rapportlayout:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnavn</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayout</translation>
+    </message>
+    <message>
+        <source>Represent.</source>
+        <translation>Repræs.</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kravdefinition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Nulstil placeringen af "Kalvora"s hovedvindue</translation>
     </message>
     <message>
         <source>Reset Icon State</source>
         <translation>Nulstil ikonstatus</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Nulstil adgangskode</translation>
     </message>
     <message>
         <source>Reset Time</source>
@@ -5219,7 +10943,7 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil farver til DXF</translation>
     </message>
     <message>
         <source>Reset password</source>
@@ -5246,6 +10970,10 @@ Niveau      :%3</translation>
         <translation>Nulstil tids- og omkostningstallene for "%1"? Intet genberegnes.</translation>
     </message>
     <message>
+        <source>Resetting</source>
+        <translation>Nulstilling</translation>
+    </message>
+    <message>
         <source>Resetting a password requires today's code from Brinlow.&#13;
 Do you want to continue?&#13;
 &#13;
@@ -5261,19 +10989,35 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Opløsning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Opløsning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfelter</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparationsværktøj</translation>
     </message>
     <message>
         <source>Resume Sync</source>
@@ -5284,44 +11028,136 @@ Supportnummer: %1</translation>
         <translation>Gennemgået</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdato</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Højre knap</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Højrejustér</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Risikopunkter</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Room Categories (Basis Models)</source>
+        <translation>Rumkategorier (basismodeller)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering af rum</translation>
     </message>
     <message>
         <source>Room Groups</source>
         <translation>Rumgrupper</translation>
     </message>
     <message>
+        <source>Room Grp.</source>
+        <translation>Rumgr.</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Ruminfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Ruminfovindue</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumstørrelse</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumtekstlayouts</translation>
+    </message>
+    <message>
         <source>Room Texts</source>
         <translation>Rumtekster</translation>
     </message>
     <message>
+        <source>Room Texts.....</source>
+        <translation>Rumtekster.....</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
+    </message>
+    <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster på rumtegninger</translation>
+    </message>
+    <message>
+        <source>Room group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumgruppefaktor</translation>
+    </message>
+    <message>
+        <source>Room groups</source>
+        <translation>Rumgrupper</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminformation</translation>
     </message>
     <message>
         <source>Room number</source>
         <translation>Rumnummer</translation>
     </message>
     <message>
+        <source>Room part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekster</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Lokaler</translation>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum udvalgt til inspektion / inspiceret</translation>
     </message>
     <message>
         <source>Rooms Untouchable</source>
@@ -5329,27 +11165,143 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev lavet rum ud fra lagene:</translation>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum+</translation>
     </message>
     <message>
         <source>Rotate</source>
         <translation>Rotér</translation>
     </message>
     <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotér rengøringsdage til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotér rengøringsdage til højre</translation>
+    </message>
+    <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til venstre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til højre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotér grundig gulv til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotér grundig gulv til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotér grundig gulv/inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotér grundig gulv/inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotér grundig inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotér grundig inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Drejet (frarådes)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundenr. og navn for periode %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundenr. og navn for periode %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundenr. og navn for periode %1 (UKENDT)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Afrunding</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antal rækker</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rækker...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rækkehøjde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rækkehøjde...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flowkontrol for input</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kør reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør udvalg</translation>
     </message>
     <message>
         <source>Runtime settings</source>
@@ -5360,24 +11312,44 @@ Supportnummer: %1</translation>
         <translation>Kørselsindstillinger.........</translation>
     </message>
     <message>
+        <source>S&amp;elect "all"</source>
+        <translation>Vælg "&amp;alle"</translation>
+    </message>
+    <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ælg alle</translation>
     </message>
     <message>
         <source>S&amp;elect Period</source>
         <translation>Vælg &amp;periode</translation>
     </message>
     <message>
+        <source>S&amp;elect all</source>
+        <translation>Vælg &amp;alle</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>SEARCH ALL</source>
         <translation>SØG I ALLE</translation>
     </message>
     <message>
+        <source>SQL Database exchange (*.sde);;All files(*.*) (*)</source>
+        <translation>SQL-databaseudveksling (*.sde);;Alle filer(*.*) (*)</translation>
+    </message>
+    <message>
         <source>SQL Server</source>
         <translation>SQL Server</translation>
+    </message>
+    <message>
+        <source>SQL Server Authentication</source>
+        <translation>SQL Server-godkendelse</translation>
     </message>
     <message>
         <source>SQL Version Related Options</source>
@@ -5388,20 +11360,44 @@ Supportnummer: %1</translation>
         <translation>STOP !</translation>
     </message>
     <message>
+        <source>SUM</source>
+        <translation>SUM</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÆGSTID</translation>
+    </message>
+    <message>
         <source>Sa&amp;laries ...</source>
         <translation>&amp;Lønninger ...</translation>
     </message>
     <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Løn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Løn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøvetagning</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save   </source>
@@ -5416,24 +11412,32 @@ Supportnummer: %1</translation>
         <translation>Gem kontaktdata</translation>
     </message>
     <message>
+        <source>Save Errors to file</source>
+        <translation>Gem fejl i fil</translation>
+    </message>
+    <message>
         <source>Save Object data</source>
         <translation>Gem objektdata</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle ændringer af indstillingerne.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som standard</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Gem som systemark...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kategorioplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -5441,31 +11445,39 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem søgeliste</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Gem søgeprofilen,
+på disk eller
+på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem på disk</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to disk...</source>
+        <translation>Gem på disk...</translation>
+    </message>
+    <message>
+        <source>Save to quick ref. %1</source>
+        <translation>Gem i hurtigref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i visningsref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Målestok</translation>
     </message>
     <message>
         <source>Scale 10%</source>
@@ -5478,6 +11490,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Scale 15%</source>
         <translation>Skaler 15%</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Målestok 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale 25%</source>
@@ -5501,11 +11517,11 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér tegning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Skaler niveaugrafik</translation>
+        <translation>Skalér niveaugrafik</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -5513,23 +11529,75 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgt niveaugrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skalér efter arealmåling:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skalér efter det markerede rums areal:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalafaktor</translation>
     </message>
     <message>
         <source>Scale level graphics</source>
         <translation>Skalerer niveaugrafikken</translation>
     </message>
     <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Målestokken skal være mellem 1:25 og 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skalér det valgte efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skalér det valgte efter målestoksværdier:</translation>
+    </message>
+    <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgte dele af tegningen</translation>
     </message>
     <message>
         <source>Search</source>
         <translation>Søg</translation>
     </message>
     <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Søgefiler (*.seh);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søg efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søg efter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Søg fra</translation>
+    </message>
+    <message>
+        <source>Search information</source>
+        <translation>Søgeinformation</translation>
+    </message>
+    <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeliste</translation>
+    </message>
+    <message>
+        <source>Search profile nested too deep</source>
+        <translation>Søgeprofilen er indlejret for dybt</translation>
+    </message>
+    <message>
+        <source>Search profile too large</source>
+        <translation>Søgeprofilen er for stor</translation>
     </message>
     <message>
         <source>Search result</source>
@@ -5537,7 +11605,19 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeværdien er ikke et tal</translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søger efter inaktive brugere.....</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Sekundær</translation>
     </message>
     <message>
         <source>Secondary info-tab visible?</source>
@@ -5545,19 +11625,35 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Sektionslayout</translation>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnavn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsværktøjer</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
@@ -5565,7 +11661,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg "TabCon"-driver eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -5573,7 +11669,11 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg &amp;ingen</translation>
+    </message>
+    <message>
+        <source>Select &amp;none</source>
+        <translation>Vælg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5584,16 +11684,40 @@ Supportnummer: %1</translation>
         <translation>Markér alle s&amp;ynlige rum</translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Vælg assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg basismodel(ler)</translation>
     </message>
     <message>
         <source>Select Database</source>
         <translation>Vælg database</translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Vælg afdeling(er), type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Vælg gulvtype(r)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Vælg hygiejnisk rumtype(r)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg enkeltvis</translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Vælg inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Vælg NIR-hygiejneprofil(er)</translation>
     </message>
     <message>
         <source>Select Nested Building Floors From Current Selection</source>
@@ -5624,20 +11748,52 @@ Supportnummer: %1</translation>
         <translation>Markér kun rum (reducér aktuel markering)</translation>
     </message>
     <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Vælg kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Vælg rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Vælg serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Vælg arbejdsleder(e)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Vælg team</translation>
+    </message>
+    <message>
+        <source>Select Workplan(s)</source>
+        <translation>Vælg arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Select a Paradox Database</source>
+        <translation>Vælg en Paradox-database</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en destinationsmappe</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Vælg en mappe til kundernes dokumenter</translation>
+        <translation>Vælg en mappe til kundens dokumenter</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Vælg en mappe til kundernes billeder/fotos</translation>
+        <translation>Vælg en mappe til kundens billeder</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et filnavnsformat</translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Vælg et billede.</translation>
     </message>
     <message>
         <source>Select actual period</source>
@@ -5645,19 +11801,43 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Select all failed: %1</source>
         <translation>Markér alle mislykkedes: %1</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Vælg alle med ledig tid i arbejdsplanens arbejdsdele</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Vælg alle med ledige arbejdsdele i arbejdsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en objekttype:</translation>
     </message>
     <message>
         <source>Select as default/used digitizer</source>
         <translation>Vælg som standard/anvendt digitizer</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Vælg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Vælg kundedatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Vælg database</translation>
+    </message>
+    <message>
+        <source>Select database connection</source>
+        <translation>Vælg databaseforbindelse</translation>
     </message>
     <message>
         <source>Select information:</source>
@@ -5668,12 +11848,20 @@ Supportnummer: %1</translation>
         <translation>Vælg sprog</translation>
     </message>
     <message>
+        <source>Select options</source>
+        <translation>Vælg indstillinger</translation>
+    </message>
+    <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg søgning</translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Vælg undertype til gittertypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg de afkrydsninger, der kræves for accept:</translation>
     </message>
     <message>
         <source>Select the path for Kalvoras system files.</source>
@@ -5685,35 +11873,71 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Select the rejection point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg afvisningspunktet:</translation>
     </message>
     <message>
         <source>Select the rejection values on checkmark(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg afvisningsværdierne for afkrydsning(er):</translation>
+    </message>
+    <message>
+        <source>Select user database</source>
+        <translation>Vælg brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Vælg brugerdatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Vælg arbejdsplan...</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Vælg arbejdsplaner</translation>
     </message>
     <message>
         <source>Selected</source>
         <translation>Valgt</translation>
     </message>
     <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt arbejdstype og rengøringsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og derover i listen</translation>
     </message>
     <message>
         <source>Selected and below in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte og derunder i listen</translation>
+    </message>
+    <message>
+        <source>Selected conversion points</source>
+        <translation>Valgte konverteringspunkter</translation>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte rum (på tegningen)</translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Valg</translation>
     </message>
     <message>
         <source>Selection Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgpunkter</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5721,47 +11945,159 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bagerst</translation>
+    </message>
+    <message>
+        <source>Send to Device Server</source>
+        <translation>Sendt til enhedsserver</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender oplysningerne fra fanerne Generelt og Avanceret til den valgte COM-port.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat pgm.</translation>
     </message>
     <message>
         <source>Seperate Tri&amp;m Time</source>
         <translation>Separat tri&amp;mtid</translation>
     </message>
     <message>
+        <source>Serv.profile</source>
+        <translation>Serv.profil</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servernavn</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servernavn:</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servere</translation>
+    </message>
+    <message>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
+        <source>Service Info</source>
+        <translation>Serviceinfo</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Tilknytning til serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
     </message>
     <message>
         <source>Service Profiles</source>
         <translation>Serviceprofiler</translation>
     </message>
     <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
         <source>Service level</source>
         <translation>Serviceniveau</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenavn</translation>
+    </message>
+    <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service profile Name</source>
+        <translation>Serviceprofilnavn</translation>
+    </message>
+    <message>
+        <source>Service profile id</source>
+        <translation>Serviceprofil-id</translation>
     </message>
     <message>
         <source>Service profile-tab visible?</source>
         <translation>Faneblad for serviceprofil synligt?</translation>
     </message>
     <message>
+        <source>Serviceprofiles</source>
+        <translation>Serviceprofiler</translation>
+    </message>
+    <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt</translation>
+    </message>
+    <message>
+        <source>Set Additional Requirements Connection For Selected Basismodel(s)</source>
+        <translation>Angiv tillægskravsforbindelse for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Sæt alle faktorer til</translation>
     </message>
     <message>
         <source>Set Alternate SQL User-DB Name</source>
         <translation>Angiv alternativt navn på SQL-brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Set Calibration</source>
+        <translation>Sæt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Anvend farvetema %1</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Sæt faktor til</translation>
+    </message>
+    <message>
+        <source>Set Holidays To Zero</source>
+        <translation>Sæt helligdage til nul</translation>
+    </message>
+    <message>
+        <source>Set Hygienic Room Type For Selected Basismodel(s)</source>
+        <translation>Angiv hygiejnisk rumtype for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Primary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (primær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Secondary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (sekundær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set NIR (Tertiary) Profile For Selected Basismodel(s)</source>
+        <translation>Angiv NIR-profil (tertiær) for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set Room Group For Selected Basismodel(s)</source>
+        <translation>Angiv rumgruppe for valgte basismodel(ler)</translation>
+    </message>
+    <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sæt alle frekvenser til gns. daglige operationer</translation>
     </message>
     <message>
         <source>Set data on level while selecting a basismodel.</source>
@@ -5772,6 +12108,10 @@ Supportnummer: %1</translation>
         <translation>Angiv data på niveau ved valg af serviceprofil.</translation>
     </message>
     <message>
+        <source>Set default values</source>
+        <translation>Angiv standardværdier</translation>
+    </message>
+    <message>
         <source>Set digitizer buttons</source>
         <translation>Angiv digitizerknapper</translation>
     </message>
@@ -5780,8 +12120,28 @@ Supportnummer: %1</translation>
         <translation>Angiv gulvtype og metoder (på nye niveauer)</translation>
     </message>
     <message>
+        <source>Set info to the following plantype(s)</source>
+        <translation>Angiv info til følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Angiv navn</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sæt tilfældige farver/mønstre på alle gitre</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sæt tilfældige farver/mønstre på det valgte gitter</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil følsomheden for digitizermusens bevægelser.</translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sæt denne tid på alle andre dage</translation>
     </message>
     <message>
         <source>Set/change NIR hygiene profiles.</source>
@@ -5829,39 +12189,75 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Opsætning</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Settings, User related</source>
         <translation>Indstillinger, brugerrelaterede</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skygge venstre</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skygge højre</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrunder</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbejde</translation>
     </message>
     <message>
         <source>Sho&amp;w text on toolbar buttons</source>
         <translation>Vis &amp;tekst på værktøjslinjens knapper</translation>
     </message>
     <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kort navn</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>Kort id</translation>
+    </message>
+    <message>
         <source>Short name</source>
         <translation>Kort navn</translation>
     </message>
     <message>
+        <source>Short note</source>
+        <translation>Kort note</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort navn/kolonnenavn</translation>
     </message>
     <message>
         <source>Should levels with workstate "New" keep this state?</source>
@@ -5869,11 +12265,19 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk farvning af ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning af rumtid</translation>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ID</translation>
     </message>
     <message>
         <source>Show Info Icons</source>
@@ -5885,7 +12289,11 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis navn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Vis kun ugeplanlægningsinfo ved bestemt filtrering</translation>
     </message>
     <message>
         <source>Show Related Images</source>
@@ -5921,15 +12329,51 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle opgaver</translation>
+    </message>
+    <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Vis antal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Vis antal på hvert gitter</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Vis areal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Vis areal på hvert gitter</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Vis tildeling før inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Vis tom markering</translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbejds-/objekttyper</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vis fast/betalt tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vis ledig/disponibel tid</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gitter</translation>
     </message>
     <message>
         <source>Show grid_x</source>
@@ -5948,12 +12392,20 @@ Supportnummer: %1</translation>
         <translation>Vis timer, selv om værdien er nul.</translation>
     </message>
     <message>
+        <source>Show inactive identification</source>
+        <translation>Vis inaktiv markering</translation>
+    </message>
+    <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis info:</translation>
     </message>
     <message>
         <source>Show latest revision history ...</source>
         <translation>Vis seneste versionshistorik ...</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningstilstand</translation>
     </message>
     <message>
         <source>Show not painted grids</source>
@@ -5961,7 +12413,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun brugte opgaver</translation>
     </message>
     <message>
         <source>Show painted grids</source>
@@ -5981,11 +12433,31 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis synkroniseringsmappe</translation>
+    </message>
+    <message>
+        <source>Show text as</source>
+        <translation>Vis tekst som</translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Vis trimrunde-ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Vis trimtekst  (fra kundens indstillinger)</translation>
+    </message>
+    <message>
+        <source>Show used / all</source>
+        <translation>Vis brugte / alle</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Vis brugt/planlagt tid</translation>
     </message>
     <message>
         <source>Show warning by flashing customer options icon</source>
@@ -5996,21 +12468,46 @@ Supportnummer: %1</translation>
         <translation>Vis x- og y-akse</translation>
     </message>
     <message>
+        <source>Show...</source>
+        <translation>Vis...</translation>
+    </message>
+    <message>
         <source>Shown Trim &amp;Rounds</source>
         <translation>Viste trim&amp;runder</translation>
     </message>
     <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gennemsnitligt dagligt areal og tid.</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Vises som tekst</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet dagligt areal og tid.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste opgaver</translation>
+    </message>
+    <message>
+        <source>Shown time period</source>
+        <translation>Vist tidsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Vist trimrunde</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde&#13;
+(brug [Shift]+knap for at vælge flere)</translation>
     </message>
     <message>
         <source>Shutting Down...</source>
@@ -6021,36 +12518,88 @@ Supportnummer: %1</translation>
         <translation>Sigtemarkør</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple beregningsdata, minutter</translation>
     </message>
     <message>
         <source>Simple time-based data</source>
         <translation>Enkle tidsbaserede data</translation>
     </message>
     <message>
+        <source>Simple-based data representation.</source>
+        <translation>Simpel datavisning.</translation>
+    </message>
+    <message>
+        <source>Single bold</source>
+        <translation>Enkelt fed</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkelt linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse %1</translation>
     </message>
     <message>
         <source>Size %1 pt</source>
         <translation>Størrelse %1 pt</translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
+    </message>
+    <message>
         <source>Slet Alle Objekter</source>
         <translation>Slet alle objekter</translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små ruder</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Små vinduesruder</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fastgør til &amp;gitter</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fastgør til &amp;hjælpelinjer</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør til gitter</translation>
     </message>
     <message>
         <source>Snap to guidelines</source>
         <translation>Fastgør til hjælpelinjer</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Nogle</translation>
     </message>
     <message>
         <source>Some of the connections between the customer and the key figures are missing!</source>
@@ -6074,7 +12623,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Rum</translation>
+        <translation>Mellemrum</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -6085,48 +12634,200 @@ Supportnummer: %1</translation>
         <translation>Rumdel</translation>
     </message>
     <message>
+        <source>Spaces</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Spanis&amp;h</source>
         <translation>Sp&amp;ansk</translation>
     </message>
     <message>
+        <source>Special</source>
+        <translation>Speciel</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
-        <translation type="unfinished"></translation>
+        <translation>Særlig stikprøveplan (fælles)</translation>
+    </message>
+    <message>
+        <source>Special options?</source>
+        <translation>Specielle valg?</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Særlige trimrunder</translation>
+    </message>
+    <message>
+        <source>Specials</source>
+        <translation>Specielle</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Bestemt for %1</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Opdeling</translation>
+    </message>
+    <message>
+        <source>Spr.Clean</source>
+        <translation>Hovedr.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Clean</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning Method %1</source>
+        <translation>Hovedrengøringsmetode %1</translation>
     </message>
     <message>
         <source>Spring Cleaning Work</source>
         <translation>Hovedrengøringsarbejde</translation>
     </message>
     <message>
+        <source>Spring Cleaning, Method %1</source>
+        <translation>Hovedrengøring, metode %1</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Hovedrengøring m.</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily cost</source>
+        <translation>Hovedrengøring, gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
+        <source>Spring cleaning average daily time</source>
+        <translation>Hovedrengøring, gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 id</source>
+        <translation>Hovedrengøring, metode 1, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 1 name</source>
+        <translation>Hovedrengøring, metode 1, navn</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 id</source>
+        <translation>Hovedrengøring, metode 2, id</translation>
+    </message>
+    <message>
+        <source>Spring methode 2 name</source>
+        <translation>Hovedrengøring, metode 2, navn</translation>
     </message>
     <message>
         <source>Square cursor</source>
         <translation>Firkantet markør</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Standard - 5</source>
+        <translation>Standard - 5</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmetode</translation>
+    </message>
+    <message>
+        <source>Standard informations</source>
+        <translation>Standardoplysninger</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardafrundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardafrundet (min. 1)</translation>
     </message>
     <message>
         <source>Standard setting</source>
         <translation>Standardindstilling</translation>
     </message>
     <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbejde på trimrunder</translation>
+    </message>
+    <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Hour: %1&#13;End Hour: %2</source>
         <translation>Starttime: %1&#13;Sluttime: %2</translation>
     </message>
     <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Start beregning</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Start genberegning</translation>
+    </message>
+    <message>
+        <source>Start recalculation</source>
+        <translation>Start genberegning</translation>
+    </message>
+    <message>
         <source>Starting basismodel recalc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter genberegning af basismodeller.</translation>
+    </message>
+    <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starter genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starter genberegning af arbejdsplaner.</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status for shown data</source>
@@ -6149,28 +12850,52 @@ Supportnummer: %1</translation>
         <translation>Status: %1</translation>
     </message>
     <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-skrifttype</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbit</translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Stop beregning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stop genberegning</translation>
+    </message>
+    <message>
+        <source>Stop recalculation</source>
+        <translation>Stop genberegning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratificeringsplan</translation>
     </message>
     <message>
         <source>String list does not allow duplicates</source>
         <translation>Strenglisten tillader ikke dubletter</translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
+        <source>Subname</source>
+        <translation>Undernavn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk fra rummets areal ved beregning af gulvtid.</translation>
     </message>
     <message>
         <source>Suggest recalculate while changing customer options</source>
@@ -6178,27 +12903,107 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Sumdetaljer, egne</translation>
+        <translation>Sumdetaljer, egen</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Sumdetaljer, total</translation>
+        <translation>Sumdetaljer, i alt</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbejdsleder(e)</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Arbejdsledere</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Tillægstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tillægstidsnavn</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Supp. Time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Supp. time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>SuppTime</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Suppl.</source>
+        <translation>Tillæg</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
         <source>Supplementary Time</source>
-        <translation>Supplerende tid</translation>
+        <translation>Tillægstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillægstidssæt</translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tillægstid</translation>
+    </message>
+    <message>
+        <source>Supplementary time method</source>
+        <translation>Tillægstidsmetode</translation>
     </message>
     <message>
         <source>Surface Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfladesnavs</translation>
+    </message>
+    <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Skift mellem perioder og tid/omkostning.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Skift mellem perioder.</translation>
     </message>
     <message>
         <source>Symbol layers</source>
@@ -6215,6 +13020,10 @@ Supportnummer: %1</translation>
     <message>
         <source>Symbols And Characters.........</source>
         <translation>Symboler og tegn.........</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
     </message>
     <message>
         <source>Sync data with external source ...</source>
@@ -6234,7 +13043,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System &amp; Database Options</source>
@@ -6270,7 +13079,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen mangler!</translation>
     </message>
     <message>
         <source>System files</source>
@@ -6294,15 +13103,43 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemindstillinger</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
     </message>
     <message>
         <source>T&amp;ime Table ...</source>
         <translation>Tidstab&amp;el ...</translation>
+    </message>
+    <message>
+        <source>T.P1</source>
+        <translation>T.P1</translation>
+    </message>
+    <message>
+        <source>T.P1t</source>
+        <translation>T.P1t</translation>
+    </message>
+    <message>
+        <source>T.P2</source>
+        <translation>T.P2</translation>
+    </message>
+    <message>
+        <source>T.P2t</source>
+        <translation>T.P2t</translation>
+    </message>
+    <message>
+        <source>T.P3</source>
+        <translation>T.P3</translation>
+    </message>
+    <message>
+        <source>T.P3t</source>
+        <translation>T.P3t</translation>
     </message>
     <message>
         <source>T1:  Secondary info tab</source>
@@ -6329,6 +13166,30 @@ Supportnummer: %1</translation>
         <translation>T6:  fanebladet Noter</translation>
     </message>
     <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke genopbygges.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfejl.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen skal genopbygges manuelt.</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Faner</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Hentet fra kalenderen</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hentet fra kundens indstillinger (arbejdstype).</translation>
+    </message>
+    <message>
         <source>Task based cost data</source>
         <translation>Opgavebaserede omkostningsdata</translation>
     </message>
@@ -6337,8 +13198,32 @@ Supportnummer: %1</translation>
         <translation>Opgavebaserede tidsdata</translation>
     </message>
     <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Opgaver delvist valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Opgaver valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrøn</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeoplysninger</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -6349,16 +13234,28 @@ Supportnummer: %1</translation>
         <translation>Teknisk</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Temp basismodel</source>
+        <translation>Midlertidig basismodel</translation>
+    </message>
+    <message>
         <source>Template files location:</source>
         <translation>Placering af skabelonfiler:</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Midlertidigt navngivet efter den bestemte udvælgelse?</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>Tertiær</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test Functions (&amp;QX)</source>
@@ -6382,7 +13279,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test af digitizerindstillingerne</translation>
     </message>
     <message>
         <source>Text</source>
@@ -6390,23 +13287,47 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før:</translation>
     </message>
     <message>
         <source>Text Layout</source>
         <translation>Tekstlayout</translation>
     </message>
     <message>
+        <source>Text Layouts</source>
+        <translation>Tekstlayouts</translation>
+    </message>
+    <message>
         <source>Text Size</source>
         <translation>Tekststørrelse</translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Tekst efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst før ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarve</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlayouts</translation>
     </message>
     <message>
         <source>Texts Grouped</source>
@@ -6429,8 +13350,36 @@ Supportnummer: %1</translation>
         <translation>Tekster, delvis korte</translation>
     </message>
     <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
         <source>Texts. short</source>
         <translation>Tekster. korte</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 navn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 navn</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
     </message>
     <message>
         <source>The "quick guide" file is missing.&#13;
@@ -6445,6 +13394,14 @@ Kontakt Brinlow.&#13;
 (%1)</translation>
     </message>
     <message>
+        <source>The Buildings</source>
+        <translation>Bygningerne</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
         <source>The Customer Database Do NOT exist&#13;
 Please Select Another&#13;
 &#13;
@@ -6455,14 +13412,38 @@ Vælg en anden&#13;
 Database: %1</translation>
     </message>
     <message>
+        <source>The Floors</source>
+        <translation>Etagerne</translation>
+    </message>
+    <message>
         <source>The Help features are not implementet in the program, yet&#13;
 Please use the manual, provided from the main menu [Help] -&gt; [Manual...]</source>
         <translation>Hjælpefunktionerne er endnu ikke implementeret i programmet&#13;
 Brug manualen fra hovedmenuen [Hjælp] -&gt; [Manual...]</translation>
     </message>
     <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layoutet mangler; vælg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Navnet må ikke være tomt!</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet findes på dette ark eller på et af underarkene!</translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antallet af plantyper i brug.</translation>
+    </message>
+    <message>
+        <source>The application will shut down!
+&#13;
+&#13;Please contact your local system administrator.</source>
+        <translation>Programmet lukkes!
+&#13;
+&#13;Kontakt din lokale systemadministrator.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -6475,10 +13456,26 @@ Prøv igen.</translation>
         <translation>Dagens kode var forkert</translation>
     </message>
     <message>
+        <source>The connection to the server is not open</source>
+        <translation>Forbindelsen til serveren er ikke åben</translation>
+    </message>
+    <message>
         <source>The connection to userdatabase have been changed.&#13;
 The program have to restart...</source>
         <translation>Forbindelsen til brugerdatabasen er ændret.&#13;
 Programmet skal genstartes...</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" cannot be read.</source>
+        <translation>Konverteringsfilen "%1" kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The conversion file "%1" converts nothing.</source>
+        <translation>Konverteringsfilen "%1" konverterer intet.</translation>
+    </message>
+    <message>
+        <source>The conversion file renames the %1 "%2" to "%3", which does not exist.</source>
+        <translation>Konverteringsfilen omdøber "%2" (%1) til "%3", som ikke findes.</translation>
     </message>
     <message>
         <source>The current time</source>
@@ -6493,6 +13490,22 @@ Programmet skal genstartes...</translation>
 &#13;Derfor er disse data ikke synlige.</translation>
     </message>
     <message>
+        <source>The database version is to high. Update the program.</source>
+        <translation>Databaseversionen er for høj. Opdater programmet.</translation>
+    </message>
+    <message>
+        <source>The destination names no database.</source>
+        <translation>Destinationen angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The directory #s# containing the database have been copied and can be selected now.</source>
+        <translation>Mappen #s# med databasen er kopieret og kan nu vælges.</translation>
+    </message>
+    <message>
+        <source>The directory %1 do not exist, the update cannot continue.</source>
+        <translation>Mappen %1 findes ikke, opdateringen kan ikke fortsætte.</translation>
+    </message>
+    <message>
         <source>The element already exists.</source>
         <translation>Elementet findes allerede.</translation>
     </message>
@@ -6501,18 +13514,80 @@ Programmet skal genstartes...</translation>
         <translation>Fejlen kan opstå, når ejeren af et objekt slettes.</translation>
     </message>
     <message>
+        <source>The exchange file %1 does not exist.</source>
+        <translation>Udvekslingsfilen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be made</source>
+        <translation>Udvekslingsfilen kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be opened</source>
+        <translation>Udvekslingsfilen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read</source>
+        <translation>Udvekslingsfilen kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (its list of columns)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (dens kolonneliste)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be read (table %1)</source>
+        <translation>Udvekslingsfilen kunne ikke læses (tabel %1)</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written</source>
+        <translation>Udvekslingsfilen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The exchange file could not be written: %1</source>
+        <translation>Udvekslingsfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database exchange file.</source>
+        <translation>Filen %1 er ikke en databaseudvekslingsfil.</translation>
+    </message>
+    <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruger(e) skal logge af:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttypen "%1" kan ikke slettes: rumteksten "%2" under "%3" bruger den.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ugyldig. Angiv en gyldig frekvens.</translation>
     </message>
     <message>
         <source>The index is not unique.&#13;
 Please select another to save data.</source>
         <translation>Indekset er ikke entydigt.&#13;
 Vælg et andet for at gemme data.</translation>
+    </message>
+    <message>
+        <source>The job ended with an unknown error.</source>
+        <translation>Jobbet sluttede med en ukendt fejl.</translation>
+    </message>
+    <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lag, som de næste tildelte symboler placeres på.</translation>
+    </message>
+    <message>
+        <source>The level "%1 %2" refers to the %3 "%4", which does not exist.&#13;
+Delete the connection?</source>
+        <translation>Niveauet "%1 %2" henviser til et element, der ikke findes (%3 "%4").&#13;
+Slet forbindelsen?</translation>
+    </message>
+    <message>
+        <source>The level has no owner</source>
+        <translation>Niveauet har ingen ejer</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Niveauegenskaben %1 har ingen overskrift</translation>
     </message>
     <message>
         <source>The manual file is missing.&#13;
@@ -6543,6 +13618,12 @@ Kontakt Brinlow.&#13;
         <translation>Ejeren af de slettede objekter findes ikke længere.</translation>
     </message>
     <message>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nye brugers adgangskode er standardadgangskoden: %1&#13;
+Husk at skifte den, nu eller senere.</translation>
+    </message>
+    <message>
         <source>The path for Kalvoras system files. In some versions, the same as the program filepath. But to prevent problems in Windows Vista and 7, it can be placed in a other directory.</source>
         <translation>Stien til Kalvoras systemfiler. I nogle versioner den samme som programmets filsti. Men for at undgå problemer i Windows Vista og 7 kan den placeres i en anden mappe.</translation>
     </message>
@@ -6552,21 +13633,43 @@ Kontakt Brinlow.&#13;
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kan ikke læses: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet er større end %1 x %2 pixel.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation>Den tidligere valgte mappe FINDES IKKE LÆNGERE!&#13;
 ( # )</translation>
+    </message>
+    <message>
+        <source>The process has been cancelled!</source>
+        <translation>Processen er annulleret!</translation>
+    </message>
+    <message>
+        <source>The program could not connect to the server.
+&#13;Solution: Make sure that the computer is
+&#13;connected to the server and then restart the program.</source>
+        <translation>Programmet kunne ikke forbinde til serveren.
+&#13;Løsning: Kontrollér, at computeren er
+&#13;forbundet til serveren, og genstart derefter programmet.</translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har registreret, at en bruger muligvis er logget på databasen,&#13;
+sørg for, at ingen anden bruger er logget på, før du fortsætter.&#13;
+Fejlen kan skyldes et tidligere uventet programnedbrud i&#13;
+Kalvora. I så fald kan du roligt fortsætte.</translation>
     </message>
     <message>
         <source>The program have to be shut down for language change.</source>
@@ -6583,12 +13686,40 @@ Programmet kan kun køre i én instans.</translation>
         <translation>Fjernsupportklienten "%1" bruges ikke: den skal være en eksekverbar fil, som kun dens ejer kan ændre.</translation>
     </message>
     <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen er afsluttet, og der var fejl!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen er afsluttet, og der var ingen fejl!</translation>
+    </message>
+    <message>
+        <source>The report item tables have no fields FolderID and Name</source>
+        <translation>Tabellerne over rapportelementer har ingen felter FolderID og Name</translation>
+    </message>
+    <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten må ikke være tom; vælg en fra listen.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekstsættet "%1" kan ikke slettes: kunden "%2" bruger det.</translation>
+    </message>
+    <message>
+        <source>The search ended with no result; try to narrow the search criteria.
+&#13;One way is to leave one of the criteria empty.</source>
+        <translation>Søgningen gav intet resultat; prøv at indsnævre søgekriterierne.
+&#13;Det kan fx gøres ved at lade et af kriterierne være tomt.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayoutet "%1" kan ikke slettes: sektionen "%2" bruger det.</translation>
+    </message>
+    <message>
+        <source>The selected database can not be renamed!
+&#13;Select another database and try again.</source>
+        <translation>Den valgte database kan ikke omdøbes!
+&#13;Vælg en anden database, og prøv igen.</translation>
     </message>
     <message>
         <source>The selected level have no customer connection.&#13;
@@ -6603,6 +13734,94 @@ Muligvis fordi data er importeret fra en gammel importfil&#13;
 &#13;
 Opret en kunde, og træk bygningen/bygningerne hen på den.&#13;
 Så bliver det muligt at ændre kundeindstillingerne.</translation>
+    </message>
+    <message>
+        <source>The selected server / database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte server / database findes ikke,
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The selected user database does not exist,
+&#13;or you do not have permission to access it.
+&#13;
+&#13;Path: %1
+&#13;
+&#13;Press OK to connect to another, or Cancel to exit!</source>
+        <translation>Den valgte brugerdatabase findes ikke,
+&#13;eller du har ikke adgang til den.
+&#13;
+&#13;Sti: %1
+&#13;
+&#13;Tryk på OK for at forbinde til en anden, eller Annuller for at afslutte!</translation>
+    </message>
+    <message>
+        <source>The server cannot be changed when logged on.
+&#13;Log off and click on the change button to chage the server</source>
+        <translation>Serveren kan ikke skiftes, mens du er logget på.
+&#13;Log af, og klik på skift-knappen for at skifte server</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes størrelse, når de tildeles rum.</translation>
+    </message>
+    <message>
+        <source>The source names no database.</source>
+        <translation>Kilden angiver ingen database.</translation>
+    </message>
+    <message>
+        <source>The source server could not be found.
+&#13;Try to copy a new database</source>
+        <translation>Kildeserveren blev ikke fundet.
+&#13;Prøv at kopiere en ny database</translation>
+    </message>
+    <message>
+        <source>The stored drawing of %1 bytes is too large</source>
+        <translation>Den gemte tegning på %1 byte er for stor</translation>
+    </message>
+    <message>
+        <source>The sum belongs to no level</source>
+        <translation>Summen hører ikke til noget niveau</translation>
+    </message>
+    <message>
+        <source>The synchronization faild.
+&#13;The changes will not be synchronized with other users and data may be lost
+&#13;Solution: Make sure that the computer is connected to the server and then
+&#13;restart the program.
+&#13;Error message: %1</source>
+        <translation>Synkroniseringen mislykkedes.
+&#13;Ændringerne synkroniseres ikke med andre brugere, og data kan gå tabt
+&#13;Løsning: Kontrollér, at computeren er forbundet til serveren, og
+&#13;genstart derefter programmet.
+&#13;Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The synchronization service is not active!
+&#13;It will not be possible to synchronize with other users.
+&#13;
+&#13;The error can occur if the server is not active or the service is not installed on the server.
+&#13;Contact your IT administrator.
+&#13;
+&#13;Error message: %1</source>
+        <translation>Synkroniseringstjenesten er ikke aktiv!
+&#13;Det vil ikke være muligt at synkronisere med andre brugere.
+&#13;
+&#13;Fejlen kan opstå, hvis serveren ikke er aktiv, eller tjenesten ikke er installeret på serveren.
+&#13;Kontakt din IT-administrator.
+&#13;
+&#13;Fejlmeddelelse: %1</translation>
+    </message>
+    <message>
+        <source>The update/backup of #s# have failed!</source>
+        <translation>Opdateringen/sikkerhedskopieringen af #s# mislykkedes!</translation>
     </message>
     <message>
         <source>The user database has no users.&#13;
@@ -6636,32 +13855,53 @@ and entering the additional requirements list and&#13;
 even thou this requirement isn't entered, when leaving the room,&#13;
 and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når et rum inspiceres med Tulm kvalitetsinspektion,&#13;
+og listen over tillægskrav åbnes,&#13;
+udfyldes dette tillægskrav med standardværdien, når rummet forlades&#13;
+og der i Tulm gås tilbage til rumlisten,&#13;
+selv om kravet ikke er indtastet.</translation>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke defineret nogen standardskrifttype!</translation>
+    </message>
+    <message>
+        <source>There are no user logged on!</source>
+        <translation>Der er ingen bruger logget på!</translation>
     </message>
     <message>
         <source>There is a new version of the program to download!</source>
         <translation>Der er en ny version af programmet klar til download!</translation>
     </message>
     <message>
+        <source>There is no user list.</source>
+        <translation>Der er ingen brugerliste.</translation>
+    </message>
+    <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen gyldig forbindelse mellem basismodellens sæt og objektsættet!&#13;
+Ret indstillingerne i basissættet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
 &#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ser ud til at være problemer med "kalenderprofilfilen".&#13;
+&#13;
+Kontrollér indstillingerne under System- &amp; databaseindstillinger.</translation>
     </message>
     <message>
         <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation>Der ser ud til at være problemer&#13;
 med at slette det aktuelle niveau!</translation>
+    </message>
+    <message>
+        <source>These tables were not imported completely:
+&#13;%1</source>
+        <translation>Disse tabeller blev ikke importeret helt:
+&#13;%1</translation>
     </message>
     <message>
         <source>This customer needs to be recalculated.</source>
@@ -6692,6 +13932,14 @@ med at slette det aktuelle niveau!</translation>
 &#13;Vil du stadig fortsætte opdateringen af systemrapporterne?</translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brugerdatabase.  Find i stedet en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brugerdatabase, men en kundedatabase.  Find i stedet en brugerdatabase.</translation>
+    </message>
+    <message>
         <source>This is probably the first time you start this program,&#13;
 using this user-database.&#13;
 If this is correct the user-id and password is probably&#13;
@@ -6717,27 +13965,123 @@ Adgangskode: %1</translation>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne systemdatafil mangler eller findes ikke i mappen UserTemplate.&#13;
+&#13;
+Kontakt Brinlow.</translation>
+    </message>
+    <message>
+        <source>This will close the program, continue?</source>
+        <translation>Programmet lukkes, vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grd. gulvdage</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grd. inv.dage</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, act.per.</source>
+        <translation>Grd.gulvdage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 1</source>
+        <translation>Grd.gulvdage, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 2</source>
+        <translation>Grd.gulvdage, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.flo.days, period 3</source>
+        <translation>Grd.gulvdage, periode 3</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, act.per.</source>
+        <translation>Grd.inv.dage, akt.per.</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 1</source>
+        <translation>Grd.inv.dage, periode 1</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 2</source>
+        <translation>Grd.inv.dage, periode 2</translation>
+    </message>
+    <message>
+        <source>Tho.inv.days, period 3</source>
+        <translation>Grd.inv.dage, periode 3</translation>
     </message>
     <message>
         <source>Thorough</source>
         <translation>Grundig</translation>
     </message>
     <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundig
+dage</translation>
+    </message>
+    <message>
+        <source>Thorough 1</source>
+        <translation>Grundig 1</translation>
+    </message>
+    <message>
+        <source>Thorough 2</source>
+        <translation>Grundig 2</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dage med grundig gulvrengøring</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dage med grundig inventarrengøring</translation>
+    </message>
+    <message>
+        <source>Thorough Method</source>
+        <translation>Grundig metode</translation>
+    </message>
+    <message>
         <source>Thorough floor</source>
-        <translation>Gulv grundigt</translation>
+        <translation>Grundig gulv</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Gulv og inventar grundigt</translation>
+        <translation>Grundig gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv.</source>
+        <translation>Gulv eller inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inv., divided</source>
+        <translation>Gulv eller inv. grundigt, opdelt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Gulv eller inventar grundigt</translation>
+        <translation>Grundig gulv eller inventar</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
+        <translation>Grundig gulv eller inventar, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided</source>
         <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, divided, symbols</source>
+        <translation>Gulv eller inventar grundigt, opdelt, symboler</translation>
+    </message>
+    <message>
+        <source>Thorough floor+inv.</source>
+        <translation>Gulv+inv. grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough inv.</source>
+        <translation>Inv. grundigt</translation>
     </message>
     <message>
         <source>Thorough inventory</source>
@@ -6756,8 +14100,48 @@ Please contact Brinlow.</source>
         <translation>Grundigt inventar, grundigt gulv</translation>
     </message>
     <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
+    </message>
+    <message>
+        <source>Thorough method 1</source>
+        <translation>Grundig metode 1</translation>
+    </message>
+    <message>
+        <source>Thorough method 2</source>
+        <translation>Grundig metode 2</translation>
+    </message>
+    <message>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundigt arbejde på: (ENDNU IKKE IMPLEMENTERET)</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusind- og decimalseparator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tightened</source>
+        <translation>Skærpet</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6765,27 +14149,31 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; omkostninger</translation>
     </message>
     <message>
         <source>Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 1</translation>
     </message>
     <message>
         <source>Time 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 2</translation>
     </message>
     <message>
         <source>Time 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 3</translation>
     </message>
     <message>
         <source>Time 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 4</translation>
     </message>
     <message>
         <source>Time 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid 5</translation>
     </message>
     <message>
         <source>Time Table</source>
@@ -6793,7 +14181,7 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
     </message>
     <message>
         <source>Time format</source>
@@ -6842,6 +14230,38 @@ Please contact Brinlow.</source>
     <message>
         <source>Time per year</source>
         <translation>Tid pr. år</translation>
+    </message>
+    <message>
+        <source>Time representation</source>
+        <translation>Tidsrepræsentation</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tid repræsenteret.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Tid brugt: %1</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tid/omkostning</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Tid/omkostning-detaljer</translation>
     </message>
     <message>
         <source>Time/Costs per &amp;2 Weeks</source>
@@ -6916,12 +14336,20 @@ Please contact Brinlow.</source>
         <translation>Tid/omkostninger pr. år</translation>
     </message>
     <message>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/uge</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
     </message>
     <message>
         <source>Timer Behaviour.........</source>
@@ -6932,6 +14360,10 @@ Please contact Brinlow.</source>
         <translation>Timeradfærd</translation>
     </message>
     <message>
+        <source>Timeset</source>
+        <translation>Tidssæt</translation>
+    </message>
+    <message>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
@@ -6940,24 +14372,36 @@ Please contact Brinlow.</source>
         <translation>Tips.........</translation>
     </message>
     <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
         <source>To Basismodel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til basismodel:</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Til højde</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Til bredde</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Til arbejdsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagerst</translation>
+    </message>
+    <message>
+        <source>To plantype(s)</source>
+        <translation>Til plantype(r)</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -6966,7 +14410,12 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>For ikke at overskrive data, du måske har ændret,&#13;
+tilføjer denne import systemdata til dine nuværende data.&#13;
+Derfor kan en eller flere data&#13;
+forekomme dobbelt efter importen.&#13;
+&#13;
+Vil du fortsætte importen af systemdata?</translation>
     </message>
     <message>
         <source>To room:</source>
@@ -6977,16 +14426,60 @@ Do you want to continue importing the system data?</source>
         <translation>Dagens kode</translation>
     </message>
     <message>
+        <source>Toggle</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>For få egnede rum til stikprøven, mangler:</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>I alt %1</translation>
+    </message>
+    <message>
+        <source>Total Area</source>
+        <translation>Samlet areal</translation>
+    </message>
+    <message>
+        <source>Total Rooms</source>
+        <translation>Rum i alt</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>I alt [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total days per year</source>
+        <translation>Dage pr. år i alt</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Samlet tid brugt: %1</translation>
+    </message>
+    <message>
+        <source>Total weeks per year</source>
+        <translation>Uger pr. år i alt</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>I alt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent Rooms</source>
@@ -6994,7 +14487,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtig baggrundsfarve</translation>
     </message>
     <message>
         <source>Tree text sorting (%1)</source>
@@ -7005,16 +14498,80 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
+        <source>Trim 1</source>
+        <translation>Trim 1</translation>
+    </message>
+    <message>
+        <source>Trim 2</source>
+        <translation>Trim 2</translation>
+    </message>
+    <message>
+        <source>Trim Method</source>
+        <translation>Trimmetode</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim method 1</source>
+        <translation>Trimmetode 1</translation>
+    </message>
+    <message>
+        <source>Trim method 2</source>
+        <translation>Trimmetode 2</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim ikke brugt?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbejde</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 navn</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 navn</translation>
     </message>
     <message>
         <source>Trim-based time data</source>
         <translation>Trimbaserede tidsdata</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -7022,7 +14579,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn OFF automatic recalculation</source>
@@ -7030,11 +14595,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lag til og fra for synlighed</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of drawing cursor</source>
@@ -7042,7 +14607,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUGEREN STANDSEDE DEN IGANGVÆRENDE REPARATION....</translation>
     </message>
     <message>
         <source>USER-ID DO NOT EXIST.&#13;
@@ -7051,20 +14620,40 @@ Please select another....</source>
 Vælg et andet....</translation>
     </message>
     <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingstilstand kan ikke bruges, mens de synlige tegningsdele går ud over "kunde".&#13;
+&#13;
+Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Kan ikke skrive til %1</translation>
     </message>
     <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen af valgte 'rum'.</translation>
+    </message>
+    <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-tildelt arbejde!</translation>
     </message>
     <message>
         <source>Under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Under:</translation>
+    </message>
+    <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra aktuel position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7075,8 +14664,12 @@ Vælg et andet....</translation>
         <translation>Unikt ID</translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (dannes automatisk)</translation>
+    </message>
+    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Unit System</source>
@@ -7084,23 +14677,47 @@ Vælg et andet....</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsbaseret</translation>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsomkostning</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt ref., kunne ikke tilføjes</translation>
+    </message>
+    <message>
+        <source>Unlock all costs</source>
+        <translation>Lås alle omkostninger op</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Ulåst</translation>
+    </message>
+    <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioriteret opgave</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Fravælg alle</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Uberørt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ubrugt</translation>
     </message>
     <message>
         <source>Update</source>
@@ -7117,6 +14734,10 @@ Vælg et andet....</translation>
     <message>
         <source>Update Marked Circumference Field (from Drawing Data)</source>
         <translation>Opdater markeret omkredsfelt (fra tegningsdata)</translation>
+    </message>
+    <message>
+        <source>Update States</source>
+        <translation>Opdater statusser</translation>
     </message>
     <message>
         <source>Update System&amp;reports</source>
@@ -7145,6 +14766,14 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Opdater systemrapporter ?</translation>
     </message>
     <message>
+        <source>Updated From File</source>
+        <translation>Opdateret fra fil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
         <source>Updating %1</source>
         <translation>Opdaterer %1</translation>
     </message>
@@ -7153,8 +14782,36 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Opdatering færdig...</translation>
     </message>
     <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Opdaterer niveauernes afdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Opdaterer ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af data er nødvendig</translation>
+    </message>
+    <message>
+        <source>Upddate database</source>
+        <translation>Opdater database</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Opgrader</translation>
+    </message>
+    <message>
+        <source>Upgrade the marked database - including a backup of the original data in a sub-directory.</source>
+        <translation>Opgrader den markerede database - med en sikkerhedskopi af de oprindelige data i en undermappe.</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Øverst til højre</translation>
     </message>
     <message>
         <source>Use</source>
@@ -7165,12 +14822,28 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Brug "%1" som fjernsupportklient fremover?</translation>
     </message>
     <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Brug Kalvoras søgefunktion til at finde ændrede id'er ved at søge efter '(Check ID)*' i navnet.</translation>
+    </message>
+    <message>
         <source>Use defined ISO-code names</source>
         <translation>Brug definerede navne på ISO-koder</translation>
     </message>
     <message>
         <source>Use defined symbol layer names</source>
         <translation>Brug definerede navne på symbollag</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Brug lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Brug lokalt defineret frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Brug nummer (dørnr.) som primær identifikation (udskrift).</translation>
     </message>
     <message>
         <source>Use the alternative contact names</source>
@@ -7181,8 +14854,20 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Brug de alternative tekster for møbleringsniveau</translation>
     </message>
     <message>
+        <source>Use the alternative level names</source>
+        <translation>Brug de alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Brug de kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Brug de kundespecifikke kontaktnavne</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug denne som standardmetode for objektet.</translation>
     </message>
     <message>
         <source>Use:  Used levels</source>
@@ -7190,19 +14875,97 @@ Husk at programmet i øjeblikket er installeret i&#13;
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt</translation>
+    </message>
+    <message>
+        <source>Used Objectsets</source>
+        <translation>Anvendte objektsæt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Bruges af:</translation>
     </message>
     <message>
         <source>Used calendar</source>
         <translation>Anvendt kalender</translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Brugt tid</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Bruges til at tildele standardtildelingen af arbejde (objekt-/arbejdstype)
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Brugt trimrunde</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Brugte trimrunder</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Brugte/alle</translation>
+    </message>
+    <message>
         <source>User</source>
         <translation>Bruger</translation>
     </message>
     <message>
+        <source>User Administration</source>
+        <translation>Brugeradministration</translation>
+    </message>
+    <message>
         <source>User Defined %1</source>
         <translation>Brugerdefineret %1</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Brugerdefineret 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Brugerdefineret 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Brugerdefineret 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Brugerdefineret 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Brugerdefineret 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Brugerdefineret 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Brugerdefineret 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Brugerdefineret 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Brugerdefineret 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Brugerdefineret 9</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruger-ID</translation>
     </message>
     <message>
         <source>User ID:</source>
@@ -7221,6 +14984,22 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Brugerbaserede indstillinger</translation>
     </message>
     <message>
+        <source>User break</source>
+        <translation>Afbrudt af bruger</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Brugerdatabasens informationsfil findes ikke!</translation>
+    </message>
+    <message>
+        <source>User database management</source>
+        <translation>Styring af brugerdatabase</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
         <source>User files</source>
         <translation>Brugerfiler</translation>
     </message>
@@ -7237,12 +15016,20 @@ Husk at programmet i øjeblikket er installeret i&#13;
         <translation>Information om brugerfilernes sti</translation>
     </message>
     <message>
+        <source>User index</source>
+        <translation>Brugerindeks</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerindekset findes allerede!</translation>
     </message>
     <message>
         <source>User index:</source>
         <translation>Brugerindeks:</translation>
+    </message>
+    <message>
+        <source>User information</source>
+        <translation>Brugeroplysninger</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
@@ -7265,12 +15052,20 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
         <translation>Valg af bruger</translation>
     </message>
     <message>
+        <source>User-ID</source>
+        <translation>Bruger-ID</translation>
+    </message>
+    <message>
         <source>Username:</source>
         <translation>Brugernavn:</translation>
     </message>
     <message>
+        <source>Users (Department A+B)</source>
+        <translation>Brugere (afdeling A+B)</translation>
+    </message>
+    <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validér og ret programkoder.</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -7282,15 +15077,39 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrol gennemført.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrol afsluttet.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrolleret autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -7302,35 +15121,55 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visning</translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Vis &amp;udskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billede</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Vis udskriftssektioner (til/fra)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tegningens egenskaber</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte billede i fuld størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighed</translation>
     </message>
     <message>
         <source>Visibility Time</source>
         <translation>Visningstid</translation>
     </message>
     <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;gitter</translation>
+    </message>
+    <message>
         <source>Visible D&amp;XF Graphics</source>
         <translation>Synlig DXF-&amp;grafik</translation>
     </message>
     <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synlige &amp;hjælpelinjer</translation>
+    </message>
+    <message>
         <source>Visible Graphics/Images</source>
         <translation>Synlig grafik/billeder</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synlige niveauer</translation>
     </message>
     <message>
         <source>Visible Room Comments/Notes</source>
@@ -7350,47 +15189,139 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlige lag</translation>
+    </message>
+    <message>
+        <source>Visiting Adress</source>
+        <translation>Besøgsadresse</translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uge(r):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Rumfang</translation>
+    </message>
+    <message>
+        <source>Volume based</source>
+        <translation>Volumenbaseret</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volumenbaseret m/tid</translation>
     </message>
     <message>
         <source>W.C.</source>
         <translation>V.P.</translation>
     </message>
     <message>
+        <source>WALL</source>
+        <translation>VÆG</translation>
+    </message>
+    <message>
         <source>WARNING</source>
         <translation>ADVARSEL</translation>
     </message>
     <message>
+        <source>WINDOW</source>
+        <translation>VINDUE</translation>
+    </message>
+    <message>
+        <source>WP</source>
+        <translation>VP</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-frekvenser</translation>
+    </message>
+    <message>
+        <source>WP Parameters</source>
+        <translation>VP-parametre</translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>VP-model</translation>
+    </message>
+    <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruger(e)..</translation>
+    </message>
+    <message>
+        <source>Wal</source>
+        <translation>Væg</translation>
+    </message>
+    <message>
+        <source>Wal.1</source>
+        <translation>Væg.1</translation>
+    </message>
+    <message>
+        <source>Wal.2</source>
+        <translation>Væg.2</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Væg</translation>
     </message>
     <message>
+        <source>Wall Percentage</source>
+        <translation>Vægprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vægsæt</translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Vægflade</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Væg-id</translation>
+    </message>
+    <message>
+        <source>Wall method</source>
+        <translation>Vægmetode</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Vægnavn</translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Vægarealbaseret</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Vægarealbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>Wall types &amp; methods, including wall based inventory</source>
+        <translation>Vægtyper &amp; metoder, inklusive vægbaseret inventar</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7398,7 +15329,11 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarselsstatus</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <source>Warning! (Can't save yet)</source>
@@ -7414,7 +15349,35 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Waste/Dust/Stains</source>
-        <translation type="unfinished"></translation>
+        <translation>Affald/støv/pletter</translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uge %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ugeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ugeplanlægning</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -7422,27 +15385,91 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af ugeplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Ugeplanlægning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ugeplanlægning og frekvenser</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning af ugeplanlægning</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Uger/år</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til CAD-tegningerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til nøgletallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til niveaudata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til rapportlayoutene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til systemindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til arbejdsplanlægningen.</translation>
     </message>
     <message>
         <source>Which levels should be avalible, while creating elements?</source>
         <translation>Hvilke niveauer skal være tilgængelige ved oprettelse af elementer?</translation>
     </message>
     <message>
+        <source>Which period(s) the instruction relates to:</source>
+        <translation>Hvilke perioder instruktionen vedrører:</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilke tidsdata skal medtages i basismodellens beregnede tid</translation>
+    </message>
+    <message>
+        <source>Which worktype(s) the instruction relates to:</source>
+        <translation>Hvilke arbejdstyper instruktionen vedrører:</translation>
     </message>
     <message>
         <source>While connecting a new object to object details...</source>
         <translation>Når et nyt objekt tilknyttes objektdetaljer...</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation>Helt ord</translation>
     </message>
     <message>
         <source>Wi&amp;ndow</source>
@@ -7453,28 +15480,44 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
         <translation>Bred (synlige egenskaber på tegningsskærmen)</translation>
     </message>
     <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde (mm)</translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindue</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Vinduesprocent</translation>
+    </message>
+    <message>
+        <source>Window Polish</source>
+        <translation>Vinduespolering</translation>
+    </message>
+    <message>
         <source>Window Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinduessæt</translation>
     </message>
     <message>
         <source>Window cleaning</source>
@@ -7490,11 +15533,63 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Data og parametre for vinduespudsning</translation>
+    </message>
+    <message>
+        <source>Window element types &amp; methods</source>
+        <translation>Vinduestyper &amp; metoder</translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Vindues-id</translation>
+    </message>
+    <message>
+        <source>Window method</source>
+        <translation>Vinduesmetode</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Vinduesnavn</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vinduer</translation>
+    </message>
+    <message>
+        <source>Windows Authentication</source>
+        <translation>Windows-godkendelse</translation>
     </message>
     <message>
         <source>Windows Metafile (WMF)</source>
         <translation>Windows Metafile (WMF)</translation>
+    </message>
+    <message>
+        <source>Windows Related Data</source>
+        <translation>Vinduesrelaterede data</translation>
+    </message>
+    <message>
+        <source>Windows amount</source>
+        <translation>Antal vinduer</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Vinduesareal</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Vinduesomkreds</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbejde på vinduer</translation>
+    </message>
+    <message>
+        <source>With/Without Time</source>
+        <translation>Med/uden tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbejdsplan</translation>
     </message>
     <message>
         <source>Work Planning:</source>
@@ -7505,32 +15600,120 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
         <translation>Arbejdsplaner</translation>
     </message>
     <message>
+        <source>Work Type</source>
+        <translation>Arbejdstype</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Arbejdsplanlægning</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbejdsteknisk tillægsprocent</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>Work&amp;plans</source>
         <translation>Arbejds&amp;planer</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.gns.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbejdsdage</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Arbejds</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Arbejdstid</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbejdsareal</translation>
     </message>
     <message>
         <source>Working area, #</source>
         <translation>Arbejdsareal, #</translation>
     </message>
     <message>
+        <source>Working area, m²</source>
+        <translation>Arbejdsareal, m²</translation>
+    </message>
+    <message>
+        <source>Working months per year</source>
+        <translation>Arbejdsmåneder pr. år</translation>
+    </message>
+    <message>
+        <source>Working weeks per year</source>
+        <translation>Arbejdsuger pr. år</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbejder...</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbejdsplan</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Tilknytninger til arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbejdsplaninfo</translation>
     </message>
     <message>
         <source>Workplan related costs</source>
         <translation>Arbejdsplanrelaterede omkostninger</translation>
     </message>
     <message>
+        <source>Workplan(s)</source>
+        <translation>Arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbejdsplaner</translation>
+    </message>
+    <message>
         <source>Workplans Start and end time</source>
         <translation>Arbejdsplaners start- og sluttid</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Arbejdsplaner genberegnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbejdshastighed </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbejdshastighed og pers. %-tillæg</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -7546,19 +15729,27 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>Worktype</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtervalg for arbejdstype</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbejdstyper og omkostninger</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbejdstyper/omkostninger</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-værdi (cm)</translation>
     </message>
     <message>
         <source>XML-file, placed in directory with access from all users of Kalvora</source>
@@ -7566,23 +15757,43 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>XXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX</translation>
+    </message>
+    <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for input</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for output</translation>
+    </message>
+    <message>
+        <source>Xxx</source>
+        <translation>Xxx</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-værdi (cm)</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/time</translation>
     </message>
     <message>
         <source>Year</source>
@@ -7593,8 +15804,12 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
         <translation>Årlig</translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
@@ -7609,6 +15824,16 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
 when you are in edit mode!</source>
         <translation>Du kan ikke udføre denne handling,&#13;
 når du er i redigeringstilstand!</translation>
+    </message>
+    <message>
+        <source>You don't have access permissions to change database.
+&#13;Please contact your local database administrator.
+&#13;
+&#13;The application will shut down!</source>
+        <translation>Du har ikke adgang til at skifte database.
+&#13;Kontakt din lokale databaseadministrator.
+&#13;
+&#13;Programmet lukkes!</translation>
     </message>
     <message>
         <source>You have a newer version of the program installed!</source>
@@ -7635,20 +15860,46 @@ Vil du angive disse tilknytninger nu?</translation>
         <translation>Du har ingen adgangsrettigheder til at ændre niveaudata.</translation>
     </message>
     <message>
+        <source>You have selected some special options !&#13;
+Are you sure that you want these drawing related units (area or circumference) to be taken from the basismodel ?</source>
+        <translation>Du har valgt nogle specielle valg!&#13;
+Er du sikker på, at disse tegningsrelaterede enheder (areal eller omkreds) skal hentes fra basismodellen?</translation>
+    </message>
+    <message>
         <source>You have selected to validate and correct programcodes.&#13;
 This means that all basismodels with a "wrong" (to high) programcode,&#13;
 will be changed to a valid one, and can NOT be set back to the original.&#13;
 &#13;
 Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt at validere og rette programkoder.&#13;
+Det betyder, at alle basismodeller med en "forkert" (for høj) programkode&#13;
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.&#13;
+&#13;
+Vil du stadig fortsætte?</translation>
+    </message>
+    <message>
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all rooms with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
+Do you still want to continue?</source>
+        <translation>Du har valgt at validere og rette programkoder.&#13;
+Det betyder, at alle rum med en "forkert" (for høj) programkode&#13;
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.&#13;
+&#13;
+Vil du stadig fortsætte?</translation>
     </message>
     <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt for mange egenskaber.</translation>
     </message>
     <message>
         <source>You have the latest released version of the program installed!</source>
         <translation>Du har den senest udgivne version af programmet installeret!</translation>
+    </message>
+    <message>
+        <source>You have to restart the program to get effect of the update.</source>
+        <translation>Du skal genstarte programmet, før opdateringen får virkning.</translation>
     </message>
     <message>
         <source>You must be on the "properties" tabsheet to perform this action !</source>
@@ -7657,76 +15908,182 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal vælge ''Vis alle'' opgaver, før&#13;
+du ændrer opgaver eller metoder</translation>
+    </message>
+    <message>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
     </message>
     <message>
         <source>ZVRNotifyer, xxxxxx</source>
         <translation>ZVRNotifyer, xxxxxx</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr., by</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;ind</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ud</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom til &amp;alt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom &amp;til valgte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom ind</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ud</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% skal være mellem 1 og 5000 %</translation>
     </message>
     <message>
         <source>Zooming</source>
         <translation>Zoomer</translation>
     </message>
     <message>
+        <source>Zz</source>
+        <translation>Zz</translation>
+    </message>
+    <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Enhver værdi]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
+    </message>
+    <message>
+        <source>[Changed]</source>
+        <translation>[Ændret]</translation>
+    </message>
+    <message>
+        <source>[Deleted]</source>
+        <translation>[Slettet]</translation>
+    </message>
+    <message>
+        <source>[DrawingChanged]</source>
+        <translation>[Tegning ændret]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Indtast søgetekst her]</translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklik] for at se filen i Stifinder.</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation type="unfinished"></translation>
+        <translation>[Venstreklik] for at se filen i Stifinder.&#13;
+[Højreklik] for at åbne filen.</translation>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
+    </message>
+    <message>
+        <source>[New]</source>
+        <translation>[Ny]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tilgængelig]</translation>
+    </message>
+    <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brugt]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egne data]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
     </message>
     <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Plantype %1]</source>
@@ -7734,39 +16091,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Læs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senest brugt]</translation>
+    </message>
+    <message>
+        <source>[Reviewed]</source>
+        <translation>[Gennemgået]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Nogle]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetode]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbejdsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ukendt]</translation>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ulåst]</translation>
+    </message>
+    <message>
+        <source>[Unused1]</source>
+        <translation>[Ubrugt1]</translation>
+    </message>
+    <message>
+        <source>[Unused2]</source>
+        <translation>[Ubrugt2]</translation>
+    </message>
+    <message>
+        <source>[Unused3]</source>
+        <translation>[Ubrugt3]</translation>
+    </message>
+    <message>
+        <source>[Unused4]</source>
+        <translation>[Ubrugt4]</translation>
+    </message>
+    <message>
+        <source>[Unused5]</source>
+        <translation>[Ubrugt5]</translation>
+    </message>
+    <message>
+        <source>[Unused6]</source>
+        <translation>[Ubrugt6]</translation>
+    </message>
+    <message>
+        <source>[Unused7]</source>
+        <translation>[Ubrugt7]</translation>
+    </message>
+    <message>
+        <source>[Unused8]</source>
+        <translation>[Ubrugt8]</translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Brug kundespecifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -8146,7 +16563,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>_STD</source>
-        <translation type="unfinished"></translation>
+        <translation>_STD</translation>
     </message>
     <message>
         <source>_ShortID_14thday</source>
@@ -9938,43 +18355,99 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>og vis</translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodel</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>ceiling</source>
+        <translation>loft</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ændret til</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
-        <translation type="unfinished"></translation>
+        <translation>omkostninger</translation>
     </message>
     <message>
         <source>costs per m²</source>
-        <translation type="unfinished"></translation>
+        <translation>omkostninger pr. m²</translation>
+    </message>
+    <message>
+        <source>days/period</source>
+        <translation>dage/periode</translation>
+    </message>
+    <message>
+        <source>days/year</source>
+        <translation>dage/år</translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation>afdeling</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>gulv</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
+        <source>frequency profile</source>
+        <translation>frekvensprofil</translation>
+    </message>
+    <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbejdsplan med IDX</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hrs.</source>
+        <translation>t.</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>hygienic rooom type</source>
+        <translation>hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>inventory</source>
+        <translation>inventar</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>min/m²</translation>
     </message>
     <message>
         <source>min:sec</source>
@@ -9982,31 +18455,115 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>måned</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m²/hour</source>
+        <translation>m²/time</translation>
+    </message>
+    <message>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>beregnes ikke</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>heraf</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>udendørs</translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>side(r)</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per %1</source>
+        <translation>pr. %1</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pr. år</translation>
+    </message>
+    <message>
+        <source>periods/year</source>
+        <translation>perioder/år</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>person</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriteret</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>reference sat til -1</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
+    </message>
+    <message>
+        <source>suppl.time</source>
+        <translation>tillægstid</translation>
     </message>
     <message>
         <source>text</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>vægge</translation>
+    </message>
+    <message>
+        <source>windows</source>
+        <translation>vinduer</translation>
+    </message>
+    <message>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbejdsplan</translation>
     </message>
 </context>
 </TS>
