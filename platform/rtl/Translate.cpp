@@ -31,18 +31,11 @@ QString ResourceString(const char *source)
     return text;
 }
 
-QString ResourceStringAgain(const QString &shown)
+QByteArray ResourceSourceOf(const QString &shown)
 {
-    QByteArray source;
-    {
-        TServedTexts &texts = served();
-        QMutexLocker locker(&texts.lock);
-        auto found = texts.sources.constFind(shown);
-        if (found == texts.sources.constEnd())
-            return shown;
-        source = found.value();
-    }
-    return ResourceString(source.constData());
+    TServedTexts &texts = served();
+    QMutexLocker locker(&texts.lock);
+    return texts.sources.value(shown);
 }
 
 } // namespace kv

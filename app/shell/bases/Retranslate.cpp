@@ -21,42 +21,57 @@
 namespace kv {
 namespace {
 
-// Sets the text anew where it changes, so that texts set from elsewhere keep their state (an
-// action's tool tip that follows its text stays so).
+// Sets the text anew in the language installed now, where it changes, so that texts set from
+// elsewhere keep their state (an action's tool tip that follows its text stays so). The source
+// found for a text is kept on its owner under the slot's name with the text set, so that a text
+// two sources share in one language comes back to its own source, while a text the window
+// changed since is looked up again.
 template <typename Get, typename Set>
-void again(Get get, Set set)
+void again(QObject *Owner, const QByteArray &Slot, Get get, Set set)
 {
     const QString shown = get();
     if (shown.isEmpty())
         return;
-    const QString text = ResourceStringAgain(shown);
+    const QByteArray sourceKey = "kvSource." + Slot, shownKey = "kvShown." + Slot;
+    QByteArray source;
+    if (Owner->property(shownKey.constData()).toString() == shown)
+        source = Owner->property(sourceKey.constData()).toByteArray();
+    if (source.isEmpty())
+        source = ResourceSourceOf(shown);
+    if (source.isEmpty())
+        return;
+    const QString text = ResourceString(source.constData());
+    Owner->setProperty(sourceKey.constData(), source);
+    Owner->setProperty(shownKey.constData(), text);
     if (text != shown)
         set(text);
 }
 
 void retranslateAction(QAction *Action)
 {
-    again([&] { return Action->text(); }, [&](const QString &t) { Action->setText(t); });
-    again([&] { return Action->toolTip(); }, [&](const QString &t) { Action->setToolTip(t); });
-    again([&] { return Action->statusTip(); }, [&](const QString &t) { Action->setStatusTip(t); });
+    again(Action, "text", [&] { return Action->text(); }, [&](const QString &t) { Action->setText(t); });
+    again(Action, "toolTip", [&] { return Action->toolTip(); }, [&](const QString &t) { Action->setToolTip(t); });
+    again(Action, "statusTip", [&] { return Action->statusTip(); }, [&](const QString &t) { Action->setStatusTip(t); });
     if (QMenu *menu = Action->menu())
-        again([&] { return menu->title(); }, [&](const QString &t) { menu->setTitle(t); });
+        again(menu, "title", [&] { return menu->title(); }, [&](const QString &t) { menu->setTitle(t); });
 }
 
-void retranslateHeader(QTreeWidgetItem *Item)
+void retranslateHeader(QTreeWidget *Tree)
 {
-    for (int c = 0; c < Item->columnCount(); ++c) {
-        again([&] { return Item->text(c); }, [&](const QString &t) { Item->setText(c, t); });
-        again([&] { return Item->toolTip(c); }, [&](const QString &t) { Item->setToolTip(c, t); });
+    QTreeWidgetItem *item = Tree->headerItem();
+    for (int c = 0; c < item->columnCount(); ++c) {
+        const QByteArray n = QByteArray::number(c);
+        again(Tree, "header" + n, [&] { return item->text(c); }, [&](const QString &t) { item->setText(c, t); });
+        again(Tree, "headerTip" + n, [&] { return item->toolTip(c); }, [&](const QString &t) { item->setToolTip(c, t); });
     }
 }
 
-void retranslateStandardItem(QStandardItem *Item)
+void retranslateStandardItem(QObject *View, const QByteArray &Slot, QStandardItem *Item)
 {
     if (!Item)
         return;
-    again([&] { return Item->text(); }, [&](const QString &t) { Item->setText(t); });
-    again([&] { return Item->toolTip(); }, [&](const QString &t) { Item->setToolTip(t); });
+    again(View, Slot, [&] { return Item->text(); }, [&](const QString &t) { Item->setText(t); });
+    again(View, Slot + "Tip", [&] { return Item->toolTip(); }, [&](const QString &t) { Item->setToolTip(t); });
 }
 
 // Only the headers: the cells of a view hold values (names of customers, rooms), which may read
@@ -64,19 +79,19 @@ void retranslateStandardItem(QStandardItem *Item)
 void retranslateView(QAbstractItemView *View)
 {
     if (auto *tree = qobject_cast<QTreeWidget *>(View)) {
-        retranslateHeader(tree->headerItem());
+        retranslateHeader(tree);
     } else if (auto *table = qobject_cast<QTableWidget *>(View)) {
         for (int c = 0; c < table->columnCount(); ++c)
             if (QTableWidgetItem *item = table->horizontalHeaderItem(c))
-                again([&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+                again(table, "column" + QByteArray::number(c), [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
         for (int r = 0; r < table->rowCount(); ++r)
             if (QTableWidgetItem *item = table->verticalHeaderItem(r))
-                again([&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+                again(table, "row" + QByteArray::number(r), [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
     } else if (auto *standard = qobject_cast<QStandardItemModel *>(View->model())) {
         for (int c = 0; c < standard->columnCount(); ++c)
-            retranslateStandardItem(standard->horizontalHeaderItem(c));
+            retranslateStandardItem(View, "column" + QByteArray::number(c), standard->horizontalHeaderItem(c));
         for (int r = 0; r < standard->rowCount(); ++r)
-            retranslateStandardItem(standard->verticalHeaderItem(r));
+            retranslateStandardItem(View, "row" + QByteArray::number(r), standard->verticalHeaderItem(r));
     } else if (QAbstractItemModel *model = View->model()) {
         // A model that gives its header texts itself gives them anew in the new language.
         if (model->columnCount() > 0)
@@ -89,31 +104,31 @@ void retranslateView(QAbstractItemView *View)
 
 void retranslateWidget(QWidget *Widget, QSet<QAction *> &Actions)
 {
-    again([&] { return Widget->windowTitle(); }, [&](const QString &t) { Widget->setWindowTitle(t); });
-    again([&] { return Widget->toolTip(); }, [&](const QString &t) { Widget->setToolTip(t); });
-    again([&] { return Widget->statusTip(); }, [&](const QString &t) { Widget->setStatusTip(t); });
-    again([&] { return Widget->whatsThis(); }, [&](const QString &t) { Widget->setWhatsThis(t); });
+    again(Widget, "windowTitle", [&] { return Widget->windowTitle(); }, [&](const QString &t) { Widget->setWindowTitle(t); });
+    again(Widget, "toolTip", [&] { return Widget->toolTip(); }, [&](const QString &t) { Widget->setToolTip(t); });
+    again(Widget, "statusTip", [&] { return Widget->statusTip(); }, [&](const QString &t) { Widget->setStatusTip(t); });
+    again(Widget, "whatsThis", [&] { return Widget->whatsThis(); }, [&](const QString &t) { Widget->setWhatsThis(t); });
     if (auto *button = qobject_cast<QAbstractButton *>(Widget))
-        again([&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
+        again(Widget, "text", [&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
     else if (auto *label = qobject_cast<QLabel *>(Widget))
-        again([&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
+        again(Widget, "text", [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
     else if (auto *group = qobject_cast<QGroupBox *>(Widget))
-        again([&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
+        again(Widget, "title", [&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
     else if (auto *menu = qobject_cast<QMenu *>(Widget))
-        again([&] { return menu->title(); }, [&](const QString &t) { menu->setTitle(t); });
+        again(Widget, "title", [&] { return menu->title(); }, [&](const QString &t) { menu->setTitle(t); });
     else if (auto *edit = qobject_cast<QLineEdit *>(Widget))
-        again([&] { return edit->placeholderText(); }, [&](const QString &t) { edit->setPlaceholderText(t); });
+        again(Widget, "placeholder", [&] { return edit->placeholderText(); }, [&](const QString &t) { edit->setPlaceholderText(t); });
     else if (auto *tabs = qobject_cast<QTabBar *>(Widget)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            again([&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
-            again([&] { return tabs->tabToolTip(i); }, [&](const QString &t) { tabs->setTabToolTip(i, t); });
+            again(Widget, "tab" + QByteArray::number(i), [&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
+            again(Widget, "tabTip" + QByteArray::number(i), [&] { return tabs->tabToolTip(i); }, [&](const QString &t) { tabs->setTabToolTip(i, t); });
         }
     } else if (auto *box = qobject_cast<QToolBox *>(Widget)) {
         for (int i = 0; i < box->count(); ++i)
-            again([&] { return box->itemText(i); }, [&](const QString &t) { box->setItemText(i, t); });
+            again(Widget, "item" + QByteArray::number(i), [&] { return box->itemText(i); }, [&](const QString &t) { box->setItemText(i, t); });
     } else if (auto *combo = qobject_cast<QComboBox *>(Widget)) {
         for (int i = 0; i < combo->count(); ++i)
-            again([&] { return combo->itemText(i); }, [&](const QString &t) { combo->setItemText(i, t); });
+            again(Widget, "item" + QByteArray::number(i), [&] { return combo->itemText(i); }, [&](const QString &t) { combo->setItemText(i, t); });
     } else if (auto *view = qobject_cast<QAbstractItemView *>(Widget)) {
         retranslateView(view);
     }

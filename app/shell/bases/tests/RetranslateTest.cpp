@@ -38,7 +38,8 @@ public:
         static const std::map<QByteArray, QString> words{
             {"&File", QStringLiteral("&Datei")}, {"Customer", QStringLiteral("Kunde")}, {"Rooms", QStringLiteral("Räume")},
             {"Close", QStringLiteral("Schließen")}, {"Area", QStringLiteral("Fläche")}, {"Name", QStringLiteral("Bezeichnung")},
-            {"Delete the room", QStringLiteral("Den Raum löschen")}, {"Room list", QStringLiteral("Raumliste")}};
+            {"Delete the room", QStringLiteral("Den Raum löschen")}, {"Room list", QStringLiteral("Raumliste")},
+            {"All periods", QStringLiteral("Alle Perioden")}, {"All Periods", QStringLiteral("Alle Perioden")}};
         if (QByteArray(Context) != "Kalvora")
             return {};
         auto found = words.find(Source);
@@ -136,6 +137,25 @@ TEST_F(Retranslate, AnOpenFormItsFramesAndItsDialogFollowTheLanguageAndComeBack)
     EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Name"));
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Room list"));
+}
+
+TEST_F(Retranslate, TwoTextsOneTranslationGivesComeBackToTheirOwnSources)
+{
+    TDialogMainBase dialog(QStringLiteral("FrmRetranslateTwins"));
+    auto *first = new QLabel(ResourceString("All periods"), &dialog);
+    auto *second = new QLabel(ResourceString("All Periods"), &dialog);
+    dialog.show();
+    install();
+    EXPECT_EQ(first->text(), QStringLiteral("Alle Perioden"));
+    EXPECT_EQ(second->text(), QStringLiteral("Alle Perioden"));
+    remove();
+    EXPECT_EQ(first->text(), QStringLiteral("All periods"));
+    EXPECT_EQ(second->text(), QStringLiteral("All Periods"));
+    // A text the window sets meanwhile is its own again, not the old source's.
+    install();
+    first->setText(ResourceString("Rooms"));
+    remove();
+    EXPECT_EQ(first->text(), QStringLiteral("Rooms"));
 }
 
 TEST_F(Retranslate, AFrameOutsideAFormFollowsOnItsOwn)
