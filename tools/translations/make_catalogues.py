@@ -9,7 +9,8 @@ source uses any more are dropped, translation keys are kept.
 
 The eight other catalogues get every English entry in their language: a key of tables/keys.txt
 takes its row; any other entry is looked up by its English text in the text tables (tables/*.txt
-but keys.txt; phrases.txt first, the others by name, the first row of a text wins); a text the
+but keys.txt; phrases.txt first, then shell.txt, whose main-window menus the other windows share,
+then the others by name; the first row of a text wins); a text the
 tables lack whole is split at ", " and each phrase is looked up (a number there stands as {n}, a
 letter A-J as {X}). The cells of the tables are written as C++ literals are (\\n, \\"). Texts the
 tables lack are listed with where the sources use them, written as unfinished (which the catalogue
@@ -45,9 +46,10 @@ def read_table(path):
 
 def read_text_tables(folder):
     """English text to its eight translations, and the texts two tables translate apart."""
-    names = sorted(p.name for p in (folder / "tables").glob("*.txt") if p.name not in ("keys.txt", "phrases.txt"))
+    first = ("phrases.txt", "shell.txt")
+    names = sorted(p.name for p in (folder / "tables").glob("*.txt") if p.name not in ("keys.txt",) + first)
     texts, conflicts = {}, []
-    for name in ["phrases.txt"] + names:
+    for name in [n for n in first if (folder / "tables" / n).exists()] + names:
         for english, cells in read_table(folder / "tables" / name).items():
             english, cells = check_catalogue.unescape(english), [check_catalogue.unescape(c) for c in cells]
             if english not in texts:

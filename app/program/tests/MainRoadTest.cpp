@@ -2017,13 +2017,29 @@ QStringList sharedAccelerators(const QList<QAction *> &Items)
     return shared;
 }
 
+// How many items of a menu share their letter with another (the "x: A, B" lines of sharedAccelerators).
+int clashingItems(const QStringList &Shared)
+{
+    int items = 0;
+    for (const QString &line : Shared)
+        if (!line.startsWith(QStringLiteral("(items: ")))
+            items += int(line.count(QStringLiteral(", "))) + 1;
+    return items;
+}
+
 // The bar and every menu under it, by the path of object names, with the letters its items share.
 QMap<QString, QStringList> sharedAcceleratorsOf(QMenuBar *Bar)
 {
     QMap<QString, QStringList> out;
     const auto note = [&](const QString &Path, const QList<QAction *> &Items) {
-        if (const QStringList shared = sharedAccelerators(Items); !shared.isEmpty())
-            out.insert(Path, shared);
+        if (QStringList shared = sharedAccelerators(Items); !shared.isEmpty()) {
+            // The menu's other items too, for the message: the letters still free.
+            QStringList all;
+            for (QAction *a : Items)
+                if (a->isVisible() && !a->isSeparator())
+                    all << a->text();
+            out.insert(Path, shared << QStringLiteral("(items: ") + all.join(QStringLiteral("; ")) + QLatin1Char(')'));
+        }
     };
     const std::function<void(QMenu *, const QString &)> walk = [&](QMenu *Menu, const QString &Path) {
         const QString path = Path + QStringLiteral(" > ") + Menu->objectName();
@@ -2112,7 +2128,7 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
                       settle();
                       const QMap<QString, QStringList> shared = sharedAcceleratorsOf(Form.menuBar());
                       for (auto it = shared.cbegin(); it != shared.cend(); ++it)
-                          EXPECT_EQ(it.value().size(), sharedInEnglish.value(it.key()).size())
+                          EXPECT_LE(clashingItems(it.value()), clashingItems(sharedInEnglish.value(it.key())))
                               << "language " << language << ", menu " << it.key().toStdString() << ": "
                               << it.value().join(QStringLiteral(" | ")).toStdString();
                   }

@@ -503,7 +503,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
+        <translation>Pe&amp;gar</translation>
     </message>
     <message>
         <source>&amp;Period Definitions ...</source>
@@ -707,7 +707,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <translation>'%1' no es un valor entero válido</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -887,7 +887,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Ninguno existente &gt;&gt;</translation>
+        <translation>&lt;&lt; No existe &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -1646,7 +1646,7 @@ Las "salas" afectadas aparecen marcadas en gris en el dibujo.</translation>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>¿Seguro que desea eliminar este objeto&#13;
+        <translation>¿Está seguro de que desea eliminar este objeto&#13;
 y sus elementos asociados?</translation>
     </message>
     <message>
@@ -1680,8 +1680,8 @@ y sus elementos asociados?</translation>
     <message>
         <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
-        <translation>¿Seguro que desea mover este objeto&#13;
-y sus elementos vinculados?</translation>
+        <translation>¿Está seguro de que desea mover este objeto&#13;
+y sus elementos asociados?</translation>
     </message>
     <message>
         <source>Are you sure that you want to print this screen?</source>
@@ -2177,7 +2177,7 @@ El ID de usuario predeterminado es 9999, con la contraseña de inicio de sesión
     </message>
     <message>
         <source>Average daily costs</source>
-        <translation>Costes diarios medios</translation>
+        <translation>Costes medios diarios</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
@@ -3895,11 +3895,11 @@ Desactive la búsqueda automática de actualizaciones en la configuración del s
     </message>
     <message>
         <source>DEFAULT SETTINGS</source>
-        <translation>AJUSTES PREDETERMINADOS</translation>
+        <translation>CONFIGURACIÓN PREDETERMINADA</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation>ELIMINACIÓN</translation>
+        <translation>ELIMINAR</translation>
     </message>
     <message>
         <source>DELETING BACKGROUND GRAPHICS FILE</source>
@@ -4039,7 +4039,7 @@ y sus elementos asociados?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Herramienta de reparación de bases de datos</translation>
+        <translation>Herramienta de reparación de base de datos</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -4577,7 +4577,7 @@ El perfil de calidad difiere del ajuste del perfil de servicio.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Configuración del digitalizador</translation>
+        <translation>Configuración de digitalizador</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -4737,7 +4737,7 @@ de frecuencia desde sus ajustes estándar?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>No guardar objeto</translation>
+        <translation>No guardar el objeto</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -5503,7 +5503,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Grupo de suelos</translation>
+        <translation>Grupo de plantas</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Haga clic para desactivar este factor.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Parte del suelo</translation>
+        <translation>Parte de la planta</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -7199,11 +7199,11 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Level Data:</source>
-        <translation>Datos del nivel:</translation>
+        <translation>Datos de nivel:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation>Gráficos del nivel</translation>
+        <translation>Gráficos de nivel</translation>
     </message>
     <message>
         <source>Level Graphics Tools</source>
@@ -7231,7 +7231,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Level data</source>
-        <translation>Datos del nivel</translation>
+        <translation>Datos de nivel</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -8013,7 +8013,7 @@ Esta función es especialmente útil al trabajar con gráficos de nivel.</transl
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Nuevo sub</translation>
+        <translation>Nuevo subordinado</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -8525,7 +8525,7 @@ Esta función es especialmente útil al trabajar con gráficos de nivel.</transl
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>Vale</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -10565,7 +10565,7 @@ Nivel       :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Recuperar info del modelo base</translation>
+        <translation>Recuperar información del modelo base</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
@@ -10573,7 +10573,7 @@ Nivel       :%3</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Recuperar info del perfil de servicio</translation>
+        <translation>Recuperar información del perfil de servicio</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Is that correct?</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -10887,7 +10887,7 @@ Is that correct?</source>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Diseños de informes:</translation>
+        <translation>Diseños de informe:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -11521,7 +11521,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Escalar los gráficos del nivel</translation>
+        <translation>Escalar gráficos de nivel</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -11665,7 +11665,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Seleccionar todo</translation>
+        <translation>&amp;Seleccionar todos</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -11781,11 +11781,11 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Seleccione una carpeta para los documentos del cliente</translation>
+        <translation>Seleccione una carpeta para los documentos de los clientes</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Seleccione una carpeta para las imágenes del cliente</translation>
+        <translation>Seleccione una carpeta para las imágenes/fotos de los clientes</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12297,7 +12297,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Show Related Images</source>
-        <translation>Mostrar imágenes vinculadas</translation>
+        <translation>Mostrar imágenes relacionadas</translation>
     </message>
     <message>
         <source>Show Text As</source>
@@ -12623,7 +12623,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Espacio</translation>
+        <translation>Sala</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,11 +12903,11 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Detalles de la suma, propio</translation>
+        <translation>Detalles de suma, propios</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Detalles de la suma, total</translation>
+        <translation>Detalles de suma, total</translation>
     </message>
     <message>
         <source>Sum:</source>
@@ -13075,7 +13075,7 @@ en los botones de perfiles de búsqueda rápida.</translation>
     </message>
     <message>
         <source>System Settings:</source>
-        <translation>Ajustes del sistema:</translation>
+        <translation>Configuración del sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -15033,7 +15033,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>El usuario NO TIENE PERMISO para modificar datos</translation>
+        <translation>El usuario NO TIENE PERMISO para cambiar datos</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -15717,7 +15717,7 @@ Do you want to start operation 'Find lazy users' ?</source>
     </message>
     <message>
         <source>Workstate</source>
-        <translation>Estado del trabajo</translation>
+        <translation>Estado de trabajo</translation>
     </message>
     <message>
         <source>Workstate Overrules Info</source>

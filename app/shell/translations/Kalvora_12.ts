@@ -707,7 +707,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' n'est pas un nombre entier valide</translation>
+        <translation>'%1' n'est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -875,7 +875,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
-        <translation>&lt;&lt; Aucun jeu de base attribué &gt;&gt;</translation>
+        <translation>&lt;&lt; Aucun jeu de base affecté &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -887,7 +887,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Aucun existant &gt;&gt;</translation>
+        <translation>&lt;&lt; Inexistant &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -2177,7 +2177,7 @@ L'ID utilisateur par défaut est 9999, avec le mot de passe de connexion défini
     </message>
     <message>
         <source>Average daily costs</source>
-        <translation>Coûts journaliers moyens</translation>
+        <translation>Coûts moyens journaliers</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
@@ -2463,7 +2463,7 @@ Attention : ce paramètre influence les deux calculs.</translation>
     </message>
     <message>
         <source>Building Part</source>
-        <translation>Partie du bâtiment</translation>
+        <translation>Partie de bâtiment</translation>
     </message>
     <message>
         <source>Building floor shifts</source>
@@ -3793,11 +3793,11 @@ Désactivez la recherche automatique des mises à jour dans les réglages systè
     </message>
     <message>
         <source>Customer Options</source>
-        <translation>Options du client</translation>
+        <translation>Options client</translation>
     </message>
     <message>
         <source>Customer Part</source>
-        <translation>Partie du client</translation>
+        <translation>Partie client</translation>
     </message>
     <message>
         <source>Customer Related Folder.&#13;
@@ -4039,7 +4039,7 @@ et leurs éléments associés ?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Outil de réparation de bases de données</translation>
+        <translation>Outil de réparation de base de données</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -4577,7 +4577,7 @@ Le profil de qualité diffère du réglage du profil de service.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Paramètres du numériseur</translation>
+        <translation>Réglages de digitaliseur</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -5503,7 +5503,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Groupe de sols</translation>
+        <translation>Groupe d'étages</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Cliquez pour désactiver ce facteur.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Partie du sol</translation>
+        <translation>Partie d'étage</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6233,7 +6233,7 @@ Supprimer les fichiers d'inspection actifs ?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Aide    </translation>
+        <translation>Aide   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -7199,11 +7199,11 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Level Data:</source>
-        <translation>Données des niveaux :</translation>
+        <translation>Données de niveau :</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation>Graphiques du niveau</translation>
+        <translation>Graphiques de niveau</translation>
     </message>
     <message>
         <source>Level Graphics Tools</source>
@@ -7231,7 +7231,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Level data</source>
-        <translation>Données des niveaux</translation>
+        <translation>Données de niveau</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -7307,7 +7307,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Listview</source>
-        <translation>Vue en liste</translation>
+        <translation>Vue liste</translation>
     </message>
     <message>
         <source>Load from file...</source>
@@ -7721,7 +7721,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Model Data:</source>
-        <translation>Données du modèle :</translation>
+        <translation>Données de modèle :</translation>
     </message>
     <message>
         <source>Model data</source>
@@ -7885,7 +7885,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation>Impuretés NIR</translation>
+        <translation>Salissures NIR</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -7921,7 +7921,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>NIR Risc Points</source>
-        <translation>Points de risque NIR</translation>
+        <translation>Points à risque NIR</translation>
     </message>
     <message>
         <source>NIR Room Status Information</source>
@@ -8013,7 +8013,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Nouveau sous</translation>
+        <translation>Nouveau sous-élément</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -8525,7 +8525,7 @@ Cette fonction est particulièrement utile pour travailler avec les graphiques d
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -8735,15 +8735,15 @@ sur les clients.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Autres travaux, type 1</translation>
+        <translation>Autre travail, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Autres travaux, type 2</translation>
+        <translation>Autre travail, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Autres travaux, type 3</translation>
+        <translation>Autre travail, type 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -10887,7 +10887,7 @@ Est-ce correct ?</translation>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Mises en page des rapports :</translation>
+        <translation>Mises en page de rapport :</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -11025,7 +11025,7 @@ Numéro d'assistance : %1</translation>
     </message>
     <message>
         <source>Reviewed</source>
-        <translation>Révisé</translation>
+        <translation>Vérifié</translation>
     </message>
     <message>
         <source>Revision ID</source>
@@ -11521,7 +11521,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Mettre à l'échelle les graphiques du niveau</translation>
+        <translation>Mettre à l'échelle les graphiques de niveau</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -11625,7 +11625,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Mises en page de section</translation>
+        <translation>Dispositions de section</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11665,7 +11665,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
+        <translation>Sélectionner &amp;tout</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -11781,11 +11781,11 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Choisissez un dossier pour les documents du client</translation>
+        <translation>Choisissez un dossier pour les documents des clients</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Choisissez un dossier pour les images du client</translation>
+        <translation>Choisissez un dossier pour les images/photos des clients</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12189,7 +12189,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Settings, User related</source>
@@ -12623,7 +12623,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Espace</translation>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,11 +12903,11 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Détails de la somme, propre</translation>
+        <translation>Détails des sommes, propres</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Détails de la somme, total</translation>
+        <translation>Détails des sommes, total</translation>
     </message>
     <message>
         <source>Sum:</source>
@@ -13075,7 +13075,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>System Settings:</source>
-        <translation>Réglages du système :</translation>
+        <translation>Réglages système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -13295,7 +13295,7 @@ sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Mise en page du texte</translation>
+        <translation>Disposition du texte</translation>
     </message>
     <message>
         <source>Text Layouts</source>
@@ -14045,11 +14045,11 @@ profondeur</translation>
     </message>
     <message>
         <source>Thorough floor</source>
-        <translation>Sol en profondeur</translation>
+        <translation>Sol à fond</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Sol et inventaire en profondeur</translation>
+        <translation>Sol et inventaire à fond</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -14061,11 +14061,11 @@ profondeur</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Sol ou inventaire en profondeur</translation>
+        <translation>Sol ou inventaire à fond</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Sol ou inventaire en profondeur, séparés</translation>
+        <translation>Sol ou inventaire à fond, séparés</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -15033,7 +15033,7 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
+        <translation>L'utilisateur n'est PAS AUTORISÉ à modifier les données</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -15717,7 +15717,7 @@ Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</transl
     </message>
     <message>
         <source>Workstate</source>
-        <translation>État du travail</translation>
+        <translation>État de travail</translation>
     </message>
     <message>
         <source>Workstate Overrules Info</source>

@@ -707,7 +707,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is geen geldig geheel getal</translation>
+        <translation>'%1' is geen geldige gehele waarde</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -887,7 +887,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Geen aanwezig &gt;&gt;</translation>
+        <translation>&lt;&lt; Bestaat niet &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -3313,7 +3313,7 @@ Klopt dat?</translation>
     </message>
     <message>
         <source>Contact Types</source>
-        <translation>Contactsoorten</translation>
+        <translation>Contacttypen</translation>
     </message>
     <message>
         <source>Contact names</source>
@@ -3633,7 +3633,7 @@ Schakel het automatisch zoeken naar updates uit in de systeeminstellingen als di
     </message>
     <message>
         <source>Create</source>
-        <translation>Aanmaken</translation>
+        <translation>Maken</translation>
     </message>
     <message>
         <source>Create a new database</source>
@@ -4039,7 +4039,7 @@ en de gekoppelde elementen wilt verplaatsen?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Databasehersteltool</translation>
+        <translation>Hulpmiddel voor databaseherstel</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -4285,7 +4285,7 @@ ook als u niet op het tabblad Tekening staat.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation>Verwijderen</translation>
+        <translation>Bezig met verwijderen</translation>
     </message>
     <message>
         <source>Deleting Marked Graphics</source>
@@ -4577,7 +4577,7 @@ Het kwaliteitsprofiel wijkt af van de instelling van het serviceprofiel.</transl
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinstellingen</translation>
+        <translation>Digitizer-instellingen</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -5415,7 +5415,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>'Inactieve gebruikers' zoeken</translation>
+        <translation>'Luie gebruikers' zoeken</translation>
     </message>
     <message>
         <source>Find Customer...</source>
@@ -5503,7 +5503,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Vloergroep</translation>
+        <translation>Verdiepingsgroep</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Klik om deze factor te deactiveren.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Vloerdeel</translation>
+        <translation>Verdiepingsdeel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6233,7 +6233,7 @@ Moeten actieve inspectiebestanden worden verwijderd?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Help    </translation>
+        <translation>Help   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -7075,7 +7075,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation>T&amp;aal</translation>
+        <translation>Taa&amp;l</translation>
     </message>
     <message>
         <source>Language</source>
@@ -7203,7 +7203,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation>Niveauafbeeldingen</translation>
+        <translation>Niveaugraphics</translation>
     </message>
     <message>
         <source>Level Graphics Tools</source>
@@ -7641,7 +7641,7 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisch stelsel (cm/m/m2)</translation>
+        <translation>Metriek stelsel (cm/m/m2)</translation>
     </message>
     <message>
         <source>Microinches</source>
@@ -8013,7 +8013,7 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Nieuw onder</translation>
+        <translation>Nieuw onderliggend</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -8525,7 +8525,7 @@ Deze functie is vooral handig bij het werken met niveaugraphics.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -8707,7 +8707,7 @@ bij de klanten.</translation>
     </message>
     <message>
         <source>Other functions</source>
-        <translation>Andere functies</translation>
+        <translation>Overige functies</translation>
     </message>
     <message>
         <source>Other limitations</source>
@@ -8735,15 +8735,15 @@ bij de klanten.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Ander werk, type 1</translation>
+        <translation>Overig werk, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Ander werk, type 2</translation>
+        <translation>Overig werk, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Ander werk, type 3</translation>
+        <translation>Overig werk, type 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -10565,15 +10565,15 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Basismodel-info ophalen</translation>
+        <translation>Basismodelinfo opnieuw ophalen</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Vloermethoden ophalen</translation>
+        <translation>Vloermethoden opnieuw ophalen</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Serviceprofiel-info ophalen</translation>
+        <translation>Serviceprofielinfo opnieuw ophalen</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -11025,7 +11025,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Reviewed</source>
-        <translation>Beoordeeld</translation>
+        <translation>Gecontroleerd</translation>
     </message>
     <message>
         <source>Revision ID</source>
@@ -11521,7 +11521,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Niveauafbeeldingen schalen</translation>
+        <translation>Niveaugraphics schalen</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -11625,7 +11625,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Sectielay-outs</translation>
+        <translation>Sectie-indelingen</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11657,7 +11657,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Kiezen</translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -11665,7 +11665,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles selecteren</translation>
+        <translation>&amp;Alle selecteren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -11781,11 +11781,11 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Kies een map voor de documenten van de klant</translation>
+        <translation>Kies een map voor de documenten van klanten</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Kies een map voor de afbeeldingen van de klant</translation>
+        <translation>Kies een map voor de afbeeldingen/foto's van klanten</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12623,7 +12623,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Spatie</translation>
+        <translation>Ruimte</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12971,7 +12971,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
-        <translation>Toeslagtijd</translation>
+        <translation>Aanvullende tijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -13295,7 +13295,7 @@ op de knoppen voor snelzoekprofielen.</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Tekstlay-out</translation>
+        <translation>Tekstindeling</translation>
     </message>
     <message>
         <source>Text Layouts</source>
@@ -15033,7 +15033,7 @@ Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</t
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>De gebruiker MAG GEEN gegevens wijzigen</translation>
+        <translation>De gebruiker MAG gegevens NIET wijzigen</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
@@ -15121,7 +15121,7 @@ Wilt u de functie 'Luie gebruikers zoeken' starten ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Beeld</translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>View &amp;Printsections</source>

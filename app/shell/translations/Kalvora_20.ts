@@ -307,7 +307,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>K&amp;opier</translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>&amp;Customer</source>
@@ -595,7 +595,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>Rom&amp;info</translation>
+        <translation>Romin&amp;fo</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -707,7 +707,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' er ikke et gyldig heltall</translation>
+        <translation>'%1' er ikke en gyldig heltallsverdi</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -875,7 +875,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&lt;&lt; No basisset assigned &gt;&gt;</source>
-        <translation>&lt;&lt; Ikke tildelt basissett &gt;&gt;</translation>
+        <translation>&lt;&lt; Ingen basissett tildelt &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; No connection &gt;&gt;</source>
@@ -887,7 +887,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Ingen finnes &gt;&gt;</translation>
+        <translation>&lt;&lt; Finnes ikke &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -1647,7 +1647,7 @@ De berørte "rommene" vises gråaktig merket på tegningen.</translation>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation>Er du sikker på at du vil slette dette objektet&#13;
-og de tilknyttede elementene?</translation>
+og tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -1681,7 +1681,7 @@ og de tilknyttede elementene?</translation>
         <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
         <translation>Er du sikker på at du vil flytte dette objektet&#13;
-og de tilknyttede elementene?</translation>
+og tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure that you want to print this screen?</source>
@@ -2177,7 +2177,7 @@ Standard bruker-ID er 9999, med påloggingspassordet installasjonen har satt.&#1
     </message>
     <message>
         <source>Average daily costs</source>
-        <translation>Gjennomsnittlige daglige kostnader</translation>
+        <translation>Gjennomsnittlig daglig kostnad</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
@@ -3701,7 +3701,7 @@ Slå av automatisk søk etter oppdateringer i systeminnstillingene hvis dette sk
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Klipp ut</translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -3777,7 +3777,7 @@ Slå av automatisk søk etter oppdateringer i systeminnstillingene hvis dette sk
     </message>
     <message>
         <source>Customer Correction Center</source>
-        <translation>Kundekorrigeringssenter</translation>
+        <translation>Kundekorreksjonssenter</translation>
     </message>
     <message>
         <source>Customer Group</source>
@@ -4577,7 +4577,7 @@ Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinnstillinger</translation>
+        <translation>Digitizer-innstillinger</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -5415,7 +5415,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>Finn 'inaktive brukere'</translation>
+        <translation>Finn 'late brukere'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
@@ -5503,7 +5503,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Gulvgruppe</translation>
+        <translation>Etasjegruppe</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Klikk for å deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Gulvdel</translation>
+        <translation>Etasjedel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6233,7 +6233,7 @@ Skal aktive inspeksjonsfiler slettes?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hjelp    </translation>
+        <translation>Hjelp   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -8357,7 +8357,7 @@ Denne funksjonen er spesielt nyttig når du arbeider med nivågrafikk.</translat
     </message>
     <message>
         <source>Not shown</source>
-        <translation>Vises ikke</translation>
+        <translation>Ikke vist</translation>
     </message>
     <message>
         <source>Note</source>
@@ -8525,7 +8525,7 @@ Denne funksjonen er spesielt nyttig når du arbeider med nivågrafikk.</translat
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -8635,7 +8635,7 @@ på kundene.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation>Alternativer</translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Ord.days / Holidays / Total weeks</source>
@@ -9853,7 +9853,7 @@ lastes inn og utvides.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation>Plassering</translation>
+        <translation>Posisjon</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -10437,7 +10437,7 @@ Oppdatere nå?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Les</translation>
+        <translation>Lese</translation>
     </message>
     <message>
         <source>Read To File</source>
@@ -10451,7 +10451,7 @@ Denne informasjonen oppdateres jevnlig.</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation>Les/skriv</translation>
+        <translation>Lese/skrive</translation>
     </message>
     <message>
         <source>Reading ... %1</source>
@@ -10565,15 +10565,15 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Hent basismodellinfo</translation>
+        <translation>Hent basismodellinfo på nytt</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Hent gulvmetoder</translation>
+        <translation>Hent gulvmetoder på nytt</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Hent serviceprofilinfo</translation>
+        <translation>Hent serviceprofilinfo på nytt</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Er det riktig?</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Oppdater</translation>
+        <translation>Last inn på nytt</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -11153,7 +11153,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rom</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Selected For Inspection / Inspected</source>
@@ -11781,11 +11781,11 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Velg en mappe for kundens dokumenter</translation>
+        <translation>Velg en mappe for kundenes dokumenter</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Velg en mappe for kundens bilder</translation>
+        <translation>Velg en mappe for kundenes bilder/fotoer</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12189,7 +12189,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Innstillinger</translation>
+        <translation>Oppsett</translation>
     </message>
     <message>
         <source>Settings, User related</source>
@@ -12623,7 +12623,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Mellomrom</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,7 +12903,7 @@ på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Sumdetaljer, egen</translation>
+        <translation>Sumdetaljer, egne</translation>
     </message>
     <message>
         <source>Sum details, total</source>
@@ -14045,11 +14045,11 @@ dager</translation>
     </message>
     <message>
         <source>Thorough floor</source>
-        <translation>Grundig gulv</translation>
+        <translation>Gulv grundig</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Grundig gulv og inventar</translation>
+        <translation>Gulv og inventar grundig</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -14061,11 +14061,11 @@ dager</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Grundig gulv eller inventar</translation>
+        <translation>Gulv eller inventar grundig</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Grundig gulv eller inventar, delt</translation>
+        <translation>Gulv eller inventar grundig, delt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -15121,7 +15121,7 @@ Vil du starte funksjonen 'Finn late brukere' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Vis</translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>View &amp;Printsections</source>
@@ -15941,7 +15941,7 @@ du endrer oppgaver eller metoder</translation>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom &amp;til valgte</translation>
+        <translation>Zoom til &amp;valgte</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -683,7 +683,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Wall</source>
-        <translation>&amp;Parede</translation>
+        <translation>Pa&amp;rede</translation>
     </message>
     <message>
         <source>&amp;Weekplanning ...</source>
@@ -707,7 +707,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <translation>'%1' não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -887,7 +887,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Nenhum existente &gt;&gt;</translation>
+        <translation>&lt;&lt; Não existe &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -2177,7 +2177,7 @@ O ID de utilizador predefinido é 9999, com a palavra-passe de início de sessã
     </message>
     <message>
         <source>Average daily costs</source>
-        <translation>Custos diários médios</translation>
+        <translation>Custos médios diários</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
@@ -3895,11 +3895,11 @@ Desative a procura automática de atualizações nas definições do sistema, se
     </message>
     <message>
         <source>DEFAULT SETTINGS</source>
-        <translation>DEFINIÇÕES PADRÃO</translation>
+        <translation>DEFINIÇÕES PREDEFINIDAS</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation>A ELIMINAR</translation>
+        <translation>ELIMINAR</translation>
     </message>
     <message>
         <source>DELETING BACKGROUND GRAPHICS FILE</source>
@@ -4039,7 +4039,7 @@ e os elementos associados?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Ferramenta de reparação de bases de dados</translation>
+        <translation>Ferramenta de reparação da base de dados</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -4577,7 +4577,7 @@ O perfil de qualidade difere da definição do perfil de serviço.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Definições do digitalizador</translation>
+        <translation>Definições de digitalizador</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -4737,7 +4737,7 @@ de frequência a partir das suas definições padrão?</translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation>Não guardar objeto</translation>
+        <translation>Não guardar o objeto</translation>
     </message>
     <message>
         <source>Don't save supplementary time informations.</source>
@@ -5167,7 +5167,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Every 14th day</source>
-        <translation>De 14 em 14 dias</translation>
+        <translation>A cada 14 dias</translation>
     </message>
     <message>
         <source>Every 2nd day</source>
@@ -5503,7 +5503,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Grupo de pavimentos</translation>
+        <translation>Grupo de pisos</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Clique para desativar este fator.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Parte do pavimento</translation>
+        <translation>Parte do piso</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6233,7 +6233,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Ajuda    </translation>
+        <translation>Ajuda   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -6889,7 +6889,7 @@ Eliminar os ficheiros de inspeção ativos?</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation>Excesso de inteiro</translation>
+        <translation>Capacidade de inteiro excedida</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -7199,11 +7199,11 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Level Data:</source>
-        <translation>Dados do nível:</translation>
+        <translation>Dados de nível:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation>Gráficos do nível</translation>
+        <translation>Gráficos de nível</translation>
     </message>
     <message>
         <source>Level Graphics Tools</source>
@@ -7231,7 +7231,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Level data</source>
-        <translation>Dados do nível</translation>
+        <translation>Dados de nível</translation>
     </message>
     <message>
         <source>Level factor</source>
@@ -8013,7 +8013,7 @@ Esta função é especialmente útil ao trabalhar com gráficos de nível.</tran
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Novo sub</translation>
+        <translation>Novo subordinado</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -8525,7 +8525,7 @@ Esta função é especialmente útil ao trabalhar com gráficos de nível.</tran
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -9929,7 +9929,7 @@ são carregados e expandidos.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Pré-visualização</translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>Preview Basis set</source>
@@ -10565,7 +10565,7 @@ Nível       :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Recuperar info do modelo base</translation>
+        <translation>Recuperar informação do modelo base</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
@@ -10573,7 +10573,7 @@ Nível       :%3</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Recuperar info do perfil de serviço</translation>
+        <translation>Recuperar informação do perfil de serviço</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Está correto?</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Atualizar</translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -10887,7 +10887,7 @@ Está correto?</translation>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Esquemas de relatórios:</translation>
+        <translation>Esquemas de relatório:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -11521,7 +11521,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Escalar os gráficos do nível</translation>
+        <translation>Escalar gráficos de nível</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -11565,7 +11565,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Pesquisar</translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Search files (*.seh);;All files (*.*)</source>
@@ -11601,7 +11601,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Search result</source>
-        <translation>Resultado da pesquisa</translation>
+        <translation>Resultado da procura</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
@@ -11625,7 +11625,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Layouts de secção</translation>
+        <translation>Esquemas de secção</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11781,11 +11781,11 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Selecione uma pasta para os documentos do cliente</translation>
+        <translation>Selecione uma pasta para os documentos dos clientes</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Selecione uma pasta para as imagens do cliente</translation>
+        <translation>Selecione uma pasta para as imagens/fotografias dos clientes</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12297,7 +12297,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Show Related Images</source>
-        <translation>Mostrar imagens associadas</translation>
+        <translation>Mostrar imagens relacionadas</translation>
     </message>
     <message>
         <source>Show Text As</source>
@@ -12623,7 +12623,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Espaço</translation>
+        <translation>Sala</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,11 +12903,11 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Detalhes da soma, próprio</translation>
+        <translation>Detalhes de soma, próprios</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Detalhes da soma, total</translation>
+        <translation>Detalhes de soma, total</translation>
     </message>
     <message>
         <source>Sum:</source>
@@ -13295,7 +13295,7 @@ nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Layout de texto</translation>
+        <translation>Esquema de texto</translation>
     </message>
     <message>
         <source>Text Layouts</source>
@@ -15121,7 +15121,7 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ver</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>View &amp;Printsections</source>
@@ -15717,7 +15717,7 @@ Pretende iniciar a operação 'Procurar utilizadores inativos' ?</translation>
     </message>
     <message>
         <source>Workstate</source>
-        <translation>Estado do trabalho</translation>
+        <translation>Estado de trabalho</translation>
     </message>
     <message>
         <source>Workstate Overrules Info</source>

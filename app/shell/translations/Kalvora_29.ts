@@ -503,7 +503,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>K&amp;listra in</translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>&amp;Period Definitions ...</source>
@@ -667,7 +667,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Ångra</translation>
+        <translation>Å&amp;ngra</translation>
     </message>
     <message>
         <source>&amp;User Administration ...</source>
@@ -887,7 +887,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Ingen finns &gt;&gt;</translation>
+        <translation>&lt;&lt; Finns inte &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -1646,7 +1646,7 @@ De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Är du säker på att du vill ta bort det här objektet&#13;
+        <translation>Är du säker på att du vill ta bort detta objekt&#13;
 och dess anslutna element?</translation>
     </message>
     <message>
@@ -1681,7 +1681,7 @@ och dess anslutna element?</translation>
         <source>Are you sure that you want to move this object&#13;
 and its connected elements?</source>
         <translation>Är du säker på att du vill flytta detta objekt&#13;
-och dess kopplade element?</translation>
+och dess anslutna element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to print this screen?</source>
@@ -2177,7 +2177,7 @@ Standardanvändar-ID är 9999, med det inloggningslösenord som installationen a
     </message>
     <message>
         <source>Average daily costs</source>
-        <translation>Genomsnittliga dagliga kostnader</translation>
+        <translation>Genomsnittlig daglig kostnad</translation>
     </message>
     <message>
         <source>Average daily costs_Short</source>
@@ -3793,7 +3793,7 @@ Stäng av automatisk sökning efter uppdateringar i systeminställningarna om de
     </message>
     <message>
         <source>Customer Options</source>
-        <translation>Kundinställningar</translation>
+        <translation>Kundalternativ</translation>
     </message>
     <message>
         <source>Customer Part</source>
@@ -4039,7 +4039,7 @@ och deras anslutna element?</translation>
     </message>
     <message>
         <source>Database Repair Tool</source>
-        <translation>Verktyg för databasreparation</translation>
+        <translation>Databasreparationsverktyg</translation>
     </message>
     <message>
         <source>Database management</source>
@@ -4577,7 +4577,7 @@ Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinställningar</translation>
+        <translation>Digitizer-inställningar</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -5415,7 +5415,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>Sök 'inaktiva användare'</translation>
+        <translation>Hitta 'lata användare'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
@@ -5503,7 +5503,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Golvgrupp</translation>
+        <translation>Våningsgrupp</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Golvdel</translation>
+        <translation>Våningsdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6047,7 +6047,7 @@ Klicka för att avaktivera faktorn.</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation>Allmänna inställningar</translation>
+        <translation>Allmänna alternativ</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -6233,7 +6233,7 @@ Ska aktiva inspektionsfiler tas bort?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hjälp    </translation>
+        <translation>Hjälp   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -7885,7 +7885,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>NIR Impurities</source>
-        <translation>NIR-orenheter</translation>
+        <translation>NIR-föroreningar</translation>
     </message>
     <message>
         <source>NIR Impurity</source>
@@ -8525,7 +8525,7 @@ Denna funktion är särskilt användbar när du arbetar med nivågrafik.</transl
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -9929,7 +9929,7 @@ läses in och expanderas.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisning</translation>
+        <translation>Förhandsgranska</translation>
     </message>
     <message>
         <source>Preview Basis set</source>
@@ -10565,15 +10565,15 @@ Nivå        :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Hämta basmodellinfo</translation>
+        <translation>Hämta basmodellinfo igen</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Hämta golvmetoder</translation>
+        <translation>Hämta golvmetoder igen</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Hämta serviceprofilinfo</translation>
+        <translation>Hämta serviceprofilinfo igen</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Is that correct?</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <translation>Läs om</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -11153,7 +11153,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Selected For Inspection / Inspected</source>
@@ -11625,7 +11625,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Sektionslayouter</translation>
+        <translation>Avsnittslayouter</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11781,11 +11781,11 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Välj en mapp för kundens dokument</translation>
+        <translation>Välj en mapp för kundernas dokument</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Välj en mapp för kundens bilder</translation>
+        <translation>Välj en mapp för kundernas bilder/foton</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12297,7 +12297,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Show Related Images</source>
-        <translation>Visa kopplade bilder</translation>
+        <translation>Visa relaterade bilder</translation>
     </message>
     <message>
         <source>Show Text As</source>
@@ -12623,7 +12623,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Mellanslag</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,7 +12903,7 @@ på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Summadetaljer, egen</translation>
+        <translation>Summadetaljer, egna</translation>
     </message>
     <message>
         <source>Sum details, total</source>
@@ -14045,11 +14045,11 @@ dagar</translation>
     </message>
     <message>
         <source>Thorough floor</source>
-        <translation>Grundligt golv</translation>
+        <translation>Golv grundligt</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Grundligt golv och inventarier</translation>
+        <translation>Golv och inventarier grundligt</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -14061,11 +14061,11 @@ dagar</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Grundligt golv eller inventarier</translation>
+        <translation>Golv eller inventarier grundligt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Grundligt golv eller inventarier, uppdelat</translation>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -14177,7 +14177,7 @@ dagar</translation>
     </message>
     <message>
         <source>Time Table</source>
-        <translation>Tidstabell</translation>
+        <translation>Tidtabell</translation>
     </message>
     <message>
         <source>Time details</source>
@@ -15121,7 +15121,7 @@ Vill du starta funktionen 'Hitta lata användare' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visa</translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>View &amp;Printsections</source>

@@ -307,7 +307,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>K&amp;opiér</translation>
+        <translation>&amp;Kopiér</translation>
     </message>
     <message>
         <source>&amp;Customer</source>
@@ -503,7 +503,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Sæt ind</translation>
+        <translation>&amp;Indsæt</translation>
     </message>
     <message>
         <source>&amp;Period Definitions ...</source>
@@ -707,7 +707,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' er ikke et gyldigt heltal</translation>
+        <translation>'%1' er ikke en gyldig heltalsværdi</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -887,7 +887,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&lt;&lt; None existing &gt;&gt;</source>
-        <translation>&lt;&lt; Ingen findes &gt;&gt;</translation>
+        <translation>&lt;&lt; Findes ikke &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
@@ -3701,7 +3701,7 @@ Slå automatisk søgning efter opdateringer fra i systemindstillingerne, hvis de
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Klip</translation>
+        <translation>K&amp;lip</translation>
     </message>
     <message>
         <source>Curr. factor</source>
@@ -4293,7 +4293,7 @@ selv om du ikke er på fanen Tegning.</translation>
     </message>
     <message>
         <source>Deleting object?</source>
-        <translation>Slet objekt?</translation>
+        <translation>Slette objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -4577,7 +4577,7 @@ Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerindstillinger</translation>
+        <translation>Digitizer-indstillinger</translation>
     </message>
     <message>
         <source>Dimensions (Area etc.)</source>
@@ -5415,7 +5415,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Find 'lazy users'</source>
-        <translation>Find 'inaktive brugere'</translation>
+        <translation>Find 'dovne brugere'</translation>
     </message>
     <message>
         <source>Find Customer...</source>
@@ -5503,7 +5503,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Gulvgruppe</translation>
+        <translation>Etagegruppe</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Klik for at deaktivere faktoren.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Gulvdel</translation>
+        <translation>Etagedel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -6233,7 +6233,7 @@ Skal aktive inspektionsfiler slettes?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hjælp    </translation>
+        <translation>Hjælp   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -7075,7 +7075,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation>&amp;Sprog</translation>
+        <translation>S&amp;prog</translation>
     </message>
     <message>
         <source>Language</source>
@@ -8357,7 +8357,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation>Vises ikke</translation>
+        <translation>Ikke vist</translation>
     </message>
     <message>
         <source>Note</source>
@@ -8525,7 +8525,7 @@ Denne funktion er især nyttig, når du arbejder med niveaugrafik.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -8599,7 +8599,7 @@ på kunderne.</translation>
     </message>
     <message>
         <source>Open selected database</source>
-        <translation>Åbn valgt database</translation>
+        <translation>Åbn valgte database</translation>
     </message>
     <message>
         <source>Opening Database</source>
@@ -9853,7 +9853,7 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation>Placering</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -9929,7 +9929,7 @@ indlæses og udfoldes.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Eksempel</translation>
+        <translation>Vis udskrift</translation>
     </message>
     <message>
         <source>Preview Basis set</source>
@@ -10437,7 +10437,7 @@ Opdater nu?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Læs</translation>
+        <translation>Læse</translation>
     </message>
     <message>
         <source>Read To File</source>
@@ -10451,7 +10451,7 @@ Disse oplysninger opdateres løbende.</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation>Læs/skriv</translation>
+        <translation>Læse/skrive</translation>
     </message>
     <message>
         <source>Reading ... %1</source>
@@ -10565,15 +10565,15 @@ Niveau      :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Hent basismodelinfo</translation>
+        <translation>Hent basismodelinfo igen</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Hent gulvmetoder</translation>
+        <translation>Hent gulvmetoder igen</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Hent serviceprofilinfo</translation>
+        <translation>Hent serviceprofilinfo igen</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Er det korrekt?</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Opdater</translation>
+        <translation>Genindlæs</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -10887,7 +10887,7 @@ Er det korrekt?</translation>
     </message>
     <message>
         <source>Report Layouts:</source>
-        <translation>Rapportlayout:</translation>
+        <translation>Rapportlayouts:</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -11153,7 +11153,7 @@ Supportnummer: %1</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Lokaler</translation>
     </message>
     <message>
         <source>Rooms Selected For Inspection / Inspected</source>
@@ -11521,7 +11521,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Skalér niveaugrafik</translation>
+        <translation>Skaler niveaugrafik</translation>
     </message>
     <message>
         <source>Scale Marked Drawing Parts</source>
@@ -11625,7 +11625,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Sektionslayouts</translation>
+        <translation>Sektionslayout</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11781,11 +11781,11 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Vælg en mappe til kundens dokumenter</translation>
+        <translation>Vælg en mappe til kundernes dokumenter</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Vælg en mappe til kundens billeder</translation>
+        <translation>Vælg en mappe til kundernes billeder/fotos</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12189,7 +12189,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Indstillinger</translation>
+        <translation>Opsætning</translation>
     </message>
     <message>
         <source>Settings, User related</source>
@@ -12623,7 +12623,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Mellemrum</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,11 +12903,11 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Sumdetaljer, egen</translation>
+        <translation>Sumdetaljer, egne</translation>
     </message>
     <message>
         <source>Sum details, total</source>
-        <translation>Sumdetaljer, i alt</translation>
+        <translation>Sumdetaljer, total</translation>
     </message>
     <message>
         <source>Sum:</source>
@@ -12971,7 +12971,7 @@ på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
-        <translation>Tillægstid</translation>
+        <translation>Supplerende tid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -14045,11 +14045,11 @@ dage</translation>
     </message>
     <message>
         <source>Thorough floor</source>
-        <translation>Grundig gulv</translation>
+        <translation>Gulv grundigt</translation>
     </message>
     <message>
         <source>Thorough floor and inventory</source>
-        <translation>Grundig gulv og inventar</translation>
+        <translation>Gulv og inventar grundigt</translation>
     </message>
     <message>
         <source>Thorough floor or inv.</source>
@@ -14061,11 +14061,11 @@ dage</translation>
     </message>
     <message>
         <source>Thorough floor or inventory</source>
-        <translation>Grundig gulv eller inventar</translation>
+        <translation>Gulv eller inventar grundigt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, devided</source>
-        <translation>Grundig gulv eller inventar, opdelt</translation>
+        <translation>Gulv eller inventar grundigt, opdelt</translation>
     </message>
     <message>
         <source>Thorough floor or inventory, divided</source>
@@ -15121,7 +15121,7 @@ Vil du starte funktionen 'Find dovne brugere' ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Vis</translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>View &amp;Printsections</source>

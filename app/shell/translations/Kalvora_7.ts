@@ -707,7 +707,7 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist keine gültige Ganzzahl</translation>
+        <translation>'%1' ist kein gültiger Ganzzahlwert</translation>
     </message>
     <message>
         <source>'No cleaning'</source>
@@ -2431,7 +2431,7 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Branch</source>
-        <translation>Filiale</translation>
+        <translation>Niederlassung</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -2499,7 +2499,7 @@ Bitte beachten Sie, dass dieser Parameter beide Berechnungen beeinflusst.</trans
     </message>
     <message>
         <source>Buildings</source>
-        <translation>Gebäude</translation>
+        <translation>Alle Gebäude</translation>
     </message>
     <message>
         <source>Buildings, floors and rooms</source>
@@ -3313,7 +3313,7 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Contact Types</source>
-        <translation>Kontaktarten</translation>
+        <translation>Kontakttypen</translation>
     </message>
     <message>
         <source>Contact names</source>
@@ -3777,7 +3777,7 @@ Schalten Sie die automatische Suche nach Aktualisierungen in den Systemeinstellu
     </message>
     <message>
         <source>Customer Correction Center</source>
-        <translation>Kunden-Korrekturzentrale</translation>
+        <translation>Kundenkorrekturzentrum</translation>
     </message>
     <message>
         <source>Customer Group</source>
@@ -4285,7 +4285,7 @@ auch wenn Sie nicht auf der Registerkarte Zeichnung sind.</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation>Löschen</translation>
+        <translation>Wird gelöscht</translation>
     </message>
     <message>
         <source>Deleting Marked Graphics</source>
@@ -5503,7 +5503,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Floor Group</source>
-        <translation>Bodengruppe</translation>
+        <translation>Etagengruppe</translation>
     </message>
     <message>
         <source>Floor ID</source>
@@ -5523,7 +5523,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Floor Part</source>
-        <translation>Bodenteil</translation>
+        <translation>Etagenteil</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -5671,7 +5671,7 @@ Klicken, um den Faktor zu deaktivieren.</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation>Schriften</translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Fonts.....</source>
@@ -6233,7 +6233,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation>Hilfe    </translation>
+        <translation>Hilfe   </translation>
     </message>
     <message>
         <source>Help (F1)</source>
@@ -6473,7 +6473,7 @@ Sollen aktive Inspektionsdateien gelöscht werden?</translation>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Angloamerikanisches Maßsystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation>Angloamerikanisches Einheitensystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -7075,7 +7075,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation>&amp;Sprache</translation>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
         <source>Language</source>
@@ -7123,7 +7123,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Layer</source>
-        <translation>Ebene (Layer)</translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -7641,7 +7641,7 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisches Maßsystem (cm/m/m2)</translation>
+        <translation>Metrisches Einheitensystem (cm/m/m2)</translation>
     </message>
     <message>
         <source>Microinches</source>
@@ -8013,7 +8013,7 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     </message>
     <message>
         <source>New Sub</source>
-        <translation>Neu unter</translation>
+        <translation>Neu untergeordnet</translation>
     </message>
     <message>
         <source>New User-db</source>
@@ -8525,7 +8525,7 @@ Diese Funktion ist besonders nützlich bei der Arbeit mit Ebenengrafiken.</trans
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Olive</source>
@@ -8735,15 +8735,15 @@ der Kunden liegen.</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Andere Arbeit, Typ 1</translation>
+        <translation>Sonstige Arbeit, Typ 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Andere Arbeit, Typ 2</translation>
+        <translation>Sonstige Arbeit, Typ 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Andere Arbeit, Typ 3</translation>
+        <translation>Sonstige Arbeit, Typ 3</translation>
     </message>
     <message>
         <source>Out</source>
@@ -10565,15 +10565,15 @@ Ebene       :%3</translation>
     </message>
     <message>
         <source>Recall Basis Model Info</source>
-        <translation>Basismodell-Info übernehmen</translation>
+        <translation>Basismodellinfo erneut abrufen</translation>
     </message>
     <message>
         <source>Recall Floor Methods</source>
-        <translation>Bodenmethoden übernehmen</translation>
+        <translation>Bodenmethoden erneut abrufen</translation>
     </message>
     <message>
         <source>Recall Service Profile Info</source>
-        <translation>Serviceprofil-Info übernehmen</translation>
+        <translation>Serviceprofilinfo erneut abrufen</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -10615,7 +10615,7 @@ Ist das richtig?</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Refresh Interval</source>
@@ -11357,7 +11357,7 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>STOP !</source>
-        <translation>STOPP !</translation>
+        <translation>HALT !</translation>
     </message>
     <message>
         <source>SUM</source>
@@ -11625,7 +11625,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Section Layouts</source>
-        <translation>Ausschnittlayouts</translation>
+        <translation>Bereichslayouts</translation>
     </message>
     <message>
         <source>Section Layouts.....</source>
@@ -11665,7 +11665,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Alles &amp;markieren</translation>
+        <translation>Alle&amp;s markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -11781,11 +11781,11 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Select a directory for customers documents</source>
-        <translation>Ordner für die Dokumente des Kunden auswählen</translation>
+        <translation>Ordner für die Dokumente der Kunden wählen</translation>
     </message>
     <message>
         <source>Select a directory for customers images/pictures</source>
-        <translation>Ordner für die Bilder des Kunden auswählen</translation>
+        <translation>Ordner für die Bilder/Fotos der Kunden wählen</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -12623,7 +12623,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Leerzeichen</translation>
+        <translation>Raum</translation>
     </message>
     <message>
         <source>Space Group</source>
@@ -12903,7 +12903,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Sum details, own</source>
-        <translation>Summendetails, eigen</translation>
+        <translation>Summendetails, eigene</translation>
     </message>
     <message>
         <source>Sum details, total</source>
@@ -12971,7 +12971,7 @@ auf den Schnellsuchprofil-Schaltflächen.</translation>
     </message>
     <message>
         <source>Supplementary Time</source>
-        <translation>Zuschlagszeit</translation>
+        <translation>Zusatzzeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -15033,7 +15033,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Der Benutzer darf Daten NICHT ÄNDERN</translation>
+        <translation>Der Benutzer DARF Daten NICHT ändern</translation>
     </message>
     <message>
         <source>User is already on-line, please try another...&#13;
