@@ -35,43 +35,6 @@ LANGUAGES = (6, 29, 20, 7, 22, 12, 19, 10)
 MARKER = re.compile(r"%L?\d+|%n")
 KEY = re.compile(r"_[A-Za-z0-9]+_|&?[A-Z][a-z]+_x$|&?(Cancel|Close)x$")
 
-
-def literals(text):
-    """The string literals of C++ text, comments and character literals skipped."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            i = text.find("\n", i)
-            i = n if i < 0 else i
-        elif text.startswith("/*", i):
-            i = text.find("*/", i + 2)
-            i = n if i < 0 else i + 2
-        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
-            open_end = text.find("(", i + 2)
-            delim = text[i + 2:open_end]
-            close = text.find(")" + delim + '"', open_end)
-            out.append(text[open_end + 1:close])
-            i = close + len(delim) + 2
-        elif c == "'" and i > 0 and text[i - 1].isalnum():
-            i += 1  # a digit separator (1'000)
-        elif c in "\"'":
-            j, buf = i + 1, []
-            while j < n and text[j] != c:
-                if text[j] == "\\" and j + 1 < n:
-                    buf.append(text[j:j + 2])
-                    j += 2
-                else:
-                    buf.append(text[j])
-                    j += 1
-            if c == '"':
-                out.append("".join(buf).replace('\\"', '"').replace("\\\\", "\\"))
-            i = j + 1
-        else:
-            i += 1
-    return out
-
-
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 NUMBER = re.compile(r"[0-9A-Za-z_.']+")
 
@@ -270,10 +233,12 @@ def source_keys(root, generated):
     the problems with fragments."""
     keys, fragments_used = {}, {}
     for where, text in sources(root):
-        for literal in literals(text):
+        toks = tokens(text)
+        for kind, value, _ in toks:
+            literal = unescape(value) if kind == "str" else ""
             if KEY.match(literal):
                 (fragments_used if is_fragment(literal) else keys).setdefault(literal, where)
-        for line, literal in resource_sources(tokens(text)):
+        for line, literal in resource_sources(toks):
             keys.setdefault(unescape(literal), f"{where}:{line}")
 
     fragments_named = set()
