@@ -472,6 +472,20 @@ protected:
         return number;
     }
 
+    // Steps 1 to 5 on the active window: the calendar, the periods, the object sets, the basis set
+    // and the customer CU connected to it.
+    void libraryAndCustomer(TMainForm &Form)
+    {
+        form = &Form;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+        calendar();
+        periods();
+        objectSets();
+        basisSet();
+        customer();
+    }
+
     // 1. Ctrl+Shift+C: a calendar "Office" working Monday to Friday, 52 weeks and 12 months.
     void calendar()
     {
@@ -733,14 +747,8 @@ protected:
 TEST_F(MainRoad, TheFirstStepsGiveTheRoomTheHandCalculatedTimeAndCost)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  form = &Form;
-                  form->activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
-                  calendar();
-                  periods();
-                  objectSets();
-                  basisSet();
-                  customer();
+                  libraryAndCustomer(Form);
+                  ASSERT_FALSE(HasFatalFailure());
                   clickNode(QStringLiteral("CU"));
                   newObject("Floor", QStringLiteral("VINYL"), QStringLiteral("30"), QStringLiteral("2"));
                   newObject("Inventory", QStringLiteral("DESK"), QStringLiteral("10"), QStringLiteral("1"));
@@ -2071,14 +2079,8 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
         danishOfEnglish.insert(it.value(), danish.value(it.key()));
 
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  form = &Form;
-                  form->activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
-                  calendar();
-                  periods();
-                  objectSets();
-                  basisSet();
-                  customer();
+                  libraryAndCustomer(Form);
+                  ASSERT_FALSE(HasFatalFailure());
                   clickNode(QStringLiteral("CU"));
                   addLevel("Add building", QStringLiteral("BU"), QStringLiteral("Head office"));
                   clickNode(QStringLiteral("CU"));
