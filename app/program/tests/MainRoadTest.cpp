@@ -2094,7 +2094,9 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
                   QStringList notTurned;
                   int turned = 0;
                   for (int i = 0; i < before.size(); ++i) {
-                      const QString wanted = danishOfEnglish.value(before[i], before[i]);
+                      if (!danishOfEnglish.contains(before[i]))
+                          continue; // a value, not a catalogue text
+                      const QString wanted = danishOfEnglish.value(before[i]);
                       if (after[i] != wanted)
                           notTurned << before[i] + QStringLiteral(" -> ") + after[i] + QStringLiteral(" (not ") + wanted + QLatin1Char(')');
                       turned += after[i] != before[i];
@@ -2106,7 +2108,15 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
 
                   ASSERT_TRUE(InstallTranslation(9, BinFolder()));
                   settle();
-                  EXPECT_EQ(shownTexts(Form), before);
+                  // Every catalogue text is English again (values such as the memory in the status bar
+                  // change by themselves meanwhile).
+                  const QStringList back = shownTexts(Form);
+                  ASSERT_EQ(back.size(), before.size());
+                  QStringList notBack;
+                  for (int i = 0; i < before.size(); ++i)
+                      if (danishOfEnglish.contains(before[i]) && back[i] != before[i])
+                          notBack << before[i] + QStringLiteral(" -> ") + back[i];
+                  EXPECT_TRUE(notBack.isEmpty()) << notBack.join(QStringLiteral("\n")).toStdString();
 
                   // A dialog open while the language changes follows it.
                   menu({QStringLiteral("Data"), QStringLiteral("Objects"), QStringLiteral("Floor")});
